@@ -4,6 +4,7 @@
 #include "graphics/geometry.h"
 #include "graphics/image.h"
 #include "graphics/palette.h"
+#include "graphics/raster.h"
 
 #include <array>
 #include <cstdint>
@@ -59,6 +60,7 @@ public:
     Colour pixel(Pixel at) const;
     void put_pixel(Pixel at, Colour colour);
 
+    /// A solid line has the same pixels whichever end comes first. A pattern's gaps are left as they are.
     void line(Pixel from, Pixel to, Pen pen);
     /// The corners may be given in any order, as for `bar`.
     void rectangle(Rect rect, Pen pen);
@@ -86,12 +88,39 @@ public:
     void put(Pixel top_left, const Image& image);
 
 private:
+    /// Runs the pen's pattern along x or y, from `start`.
+    struct Dashes {
+        std::uint16_t pattern = solid_line;
+        bool along_x = true;
+        std::int64_t start = 0;
+    };
+
+    /// A point of a stroked letter, once it has its place on the canvas.
+    struct PlacedPoint {
+        WidePixel at;
+        bool rounded = false;
+    };
+
+    Ink outline_ink(Colour colour) const { return Ink(colour, write_mode_ == WriteMode::exclusive_or); }
+    /// Where a pixel of `visible_` is in `pixels_`.
+    std::size_t index(std::int64_t x, std::int64_t y) const {
+        return static_cast<std::size_t>((y + viewport_.top) * width_ + x + viewport_.left);
+    }
+    void paint(WideRect area, Ink ink);
+    void paint_dashes(WideRect area, Ink ink, Dashes dashes);
+    void paint_line(WidePixel from, WidePixel to, Ink ink, std::uint16_t pattern = solid_line, int thickness = 1);
+    /// Paints the part of an ellipse's outline that lies in `area`.
+    void paint_arc(const Ellipse& ellipse, WideRect area, Ink ink);
+    void paint_stroke(std::span<const PlacedPoint> points, int percent, Ink ink);
+    Ellipse round_on_screen(Pixel centre, int radius) const;
+
     int width_ = 0;
     int height_ = 0;
     double aspect_ratio_ = 1;
     std::vector<Colour> pixels_;
     std::uint64_t revision_ = 0;
     Rect viewport_{0, 0, -1, -1};
+    WideRect visible_; ///< the part of the view port that is on the canvas, in the view port's coordinates
     WriteMode write_mode_ = WriteMode::copy;
 };
 
