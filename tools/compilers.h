@@ -10,6 +10,8 @@ namespace tools {
 
 std::string compile_help(const Source& source);
 std::string compile_icons(const Source& source);
+std::string compile_picture(const Source& source);
+std::string compile_sound(const Source& source);
 std::string compile_text(const Source& source);
 
 } // namespace tools
