@@ -1,0 +1,91 @@
+#include "host/files.h"
+
+#include "host/descriptor.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace host {
+namespace {
+
+constexpr int create_afresh = O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC;
+
+void flush_directory(const Path& directory) {
+    if (const Descriptor opened{::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)})
+        ::fsync(opened.number());
+}
+
+} // namespace
+
+std::vector<DirectoryEntry> list_directory(const Path& directory) {
+    std::vector<DirectoryEntry> entries;
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(directory, error), end; entry != end; entry.increment(error)) {
+        struct stat status {};
+        if (::stat(entry->path().c_str(), &status) == 0 && (S_ISDIR(status.st_mode) || S_ISREG(status.st_mode)))
+            entries.push_back(
+                {entry->path().filename(), S_ISDIR(status.st_mode), static_cast<std::uint64_t>(status.st_size)});
+    }
+    return entries;
+}
+
+bool can_enter(const Path& directory) {
+    std::error_code ignored;
+    return std::filesystem::is_directory(directory, ignored) && ::access(directory.c_str(), R_OK | X_OK) == 0;
+}
+
+std::optional<std::string> read_file(const Path& file) {
+    // Non-blocking, or opening a FIFO would wait for its writer.
+    const Descriptor opened{::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
+    struct stat status {};
+    if (!opened || ::fstat(opened.number(), &status) != 0 || !S_ISREG(status.st_mode))
+        return std::nullopt;
+
+    std::string bytes(static_cast<std::size_t>(status.st_size), '\0');
+    for (std::size_t done = 0; done < bytes.size();) {
+        const auto count = ::read(opened.number(), bytes.data() + done, bytes.size() - done);
+        if (count > 0)
+            done += static_cast<std::size_t>(count);
+        else if (count == 0 || errno != EINTR)
+            return std::nullopt;
+    }
+    return bytes;
+}
+
+bool replace_file(const Path& file, std::string_view bytes) {
+    // A link stays a link: it is the file behind it that is replaced.
+    std::error_code error;
+    const Path target = std::filesystem::weakly_canonical(file, error);
+    struct stat old {};
+    const bool exists = ::stat(target.c_str(), &old) == 0;
+    if (error || (exists && (!S_ISREG(old.st_mode) || ::access(target.c_str(), W_OK) != 0)))
+        return false;
+
+    const Path beside = target.parent_path() / (".vdn-" + std::to_string(::getpid()) + ".new");
+    remove_file(beside);
+    const Descriptor created{::open(beside.c_str(), create_afresh, 0666)};
+    if (!created)
+        return false;
+    if (exists)
+        ::fchmod(created.number(), old.st_mode & 0777);
+    if (!created.write(bytes) || ::fsync(created.number()) != 0 || ::rename(beside.c_str(), target.c_str()) != 0) {
+        remove_file(beside);
+        return false;
+    }
+    flush_directory(target.parent_path());
+    return true;
+}
+
+bool create_private_file(const Path& file, std::string_view bytes) {
+    remove_file(file);
+    const Descriptor created{::open(file.c_str(), create_afresh, 0600)};
+    return created && created.write(bytes);
+}
+
+void remove_file(const Path& file) {
+    ::unlink(file.c_str());
+}
+
+} // namespace host

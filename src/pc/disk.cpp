@@ -1,0 +1,198 @@
+#include "pc/disk.h"
+
+#include "graphics/code_page.h"
+#include "host/process.h"
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+
+namespace pc::disk {
+namespace {
+
+namespace fs = std::filesystem;
+using host::Path;
+
+constexpr std::string_view separators = "\\/";
+constexpr std::string_view hex_digits = "0123456789ABCDEF";
+
+struct Drive {
+    char letter;
+    Path root;
+    Path current;
+};
+
+std::array<Drive, 2> drives{{{'C', "/", "/"}, {'Z', "/", "/"}}};
+Drive* current_drive = drives.data();
+
+char upper(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+bool same_name(std::string_view a, std::string_view b) {
+    return std::ranges::equal(a, b, {}, upper, upper);
+}
+
+std::string spell(std::string_view utf8, std::string_view reserved) {
+    std::string spelt;
+    while (!utf8.empty()) {
+        const auto byte = static_cast<unsigned char>(utf8.front());
+        const auto character = graphics::take_character(utf8);
+        if (character && byte >= ' ' && reserved.find(*character) == std::string_view::npos)
+            spelt += *character;
+        else
+            spelt += {'%', hex_digits[byte >> 4], hex_digits[byte & 15]};
+    }
+    return spelt;
+}
+
+std::string spell_name(const Path& name) {
+    return spell(name.native(), "\\:");
+}
+
+bool lies_in(const Path& path, const Path& directory) {
+    return std::mismatch(directory.begin(), directory.end(), path.begin(), path.end()).first == directory.end();
+}
+
+/// C: wherever it reaches.
+Drive& drive_of(const Path& path) {
+    return lies_in(path, drives.front().root) ? drives.front() : drives.back();
+}
+
+std::string spell_path(const Path& path) {
+    const Drive& drive = drive_of(path);
+    std::string names;
+    for (auto name = std::next(path.begin(), std::distance(drive.root.begin(), drive.root.end())); name != path.end();
+         ++name)
+        names += '\\' + spell_name(*name);
+    return std::string{drive.letter, ':'} + (names.empty() ? "\\" : names);
+}
+
+/// The entry of a directory that a name stands for; a new one when there is none.
+Path find_entry(const Path& directory, std::string_view name) {
+    const Path exact = directory / graphics::to_utf8(name);
+    std::error_code error;
+    // Between folders that differ only by case, an upper-cased path means the one the user is in.
+    const auto on_the_way = [](const Path& entry) { return lies_in(current_drive->current, entry); };
+    if (fs::exists(fs::symlink_status(exact, error)))
+        return exact;
+    std::optional<Path> best;
+    for (fs::directory_iterator entry(directory, error), end; entry != end; entry.increment(error)) {
+        const std::string spelt = spell_name(entry->path().filename());
+        if (spelt == name)
+            return entry->path();
+        if (same_name(spelt, name) && (!best || on_the_way(*entry) || (!on_the_way(*best) && entry->path() < *best)))
+            best = entry->path();
+    }
+    return best.value_or(exact);
+}
+
+bool enter(const Path& directory) {
+    if (!host::can_enter(directory))
+        return false;
+    current_drive = &drive_of(directory);
+    current_drive->current = directory;
+    return true;
+}
+
+} // namespace
+
+void mount() {
+    std::error_code error;
+    const Path home = fs::canonical(host::environment("HOME"), error);
+    drives = {{{'C', error ? "/" : home}, {'Z', "/"}}};
+    for (Drive& drive : drives)
+        drive.current = drive.root;
+    current_drive = drives.data();
+    enter(fs::current_path(error));
+}
+
+std::string from_host(std::string_view utf8) {
+    return spell(utf8, {});
+}
+
+std::optional<Path> to_host(std::string_view path) {
+    const Drive* drive = path.starts_with('/') ? &drives.back() : current_drive;
+    if (path.size() >= 2 && path[1] == ':' && !path.starts_with('/')) {
+        drive = std::ranges::find(drives, upper(path[0]), &Drive::letter);
+        path.remove_prefix(2);
+    }
+    if (drive == drives.end() || path.find('\0') != std::string_view::npos)
+        return std::nullopt;
+
+    Path found = path.find_first_of(separators) == 0 ? drive->root : drive->current;
+    while (!path.empty()) {
+        const std::string_view name = path.substr(0, path.find_first_of(separators));
+        path.remove_prefix(std::min(path.size(), name.size() + 1));
+        if (name == "..")
+            found = found.parent_path();
+        else if (!name.empty() && name != ".")
+            found = find_entry(found, name);
+    }
+    return found;
+}
+
+PathParts split(std::string_view path) {
+    const std::size_t name_start = path.find_last_of("\\/:") + 1;
+    const std::string_view file = path.substr(name_start);
+    const std::size_t dot = std::min(file.rfind('.'), file.size());
+    return {std::string(path.substr(0, name_start)), std::string(file.substr(0, dot)), std::string(file.substr(dot))};
+}
+
+std::string full_path(std::string_view path) {
+    const auto found = to_host(path);
+    return found ? spell_path(*found) : std::string(path);
+}
+
+std::string current_directory() {
+    return spell_path(current_drive->current);
+}
+
+bool change_directory(std::string_view path) {
+    const auto found = to_host(path);
+    return found && enter(*found);
+}
+
+bool is_directory(std::string_view path) {
+    const auto found = to_host(path);
+    return found && host::can_enter(*found);
+}
+
+bool is_file(std::string_view path) {
+    const auto found = to_host(path);
+    std::error_code ignored;
+    return found && fs::is_regular_file(*found, ignored);
+}
+
+std::vector<host::DirectoryEntry> list(std::string_view directory) {
+    const auto found = to_host(directory);
+    if (!found)
+        return {};
+    auto entries = host::list_directory(*found);
+    std::erase_if(entries, [](const auto& entry) { return entry.is_directory && entry.name.starts_with('.'); });
+    for (auto& entry : entries)
+        entry.name = spell_name(entry.name);
+    return entries;
+}
+
+std::optional<std::string> read_file(std::string_view path) {
+    const auto found = to_host(path);
+    return found ? host::read_file(*found) : std::nullopt;
+}
+
+bool replace_file(std::string_view path, std::string_view bytes) {
+    const auto found = to_host(path);
+    return found && host::replace_file(*found, bytes);
+}
+
+bool create_private_file(std::string_view path, std::string_view bytes) {
+    const auto found = to_host(path);
+    return found && host::create_private_file(*found, bytes);
+}
+
+void remove_file(std::string_view path) {
+    if (const auto found = to_host(path))
+        host::remove_file(*found);
+}
+
+} // namespace pc::disk

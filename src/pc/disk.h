@@ -1,0 +1,52 @@
+#pragma once
+
+#include "host/files.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The PC's disk: C: is the user's home directory and Z: the root of the machine.
+//
+// Paths are in code page 437. Both kinds of slash separate, and a leading '/' is the machine's root. Names match
+// whatever their case, the exact spelling first. A byte of a real name that a path cannot hold is spelt %XX.
+
+namespace pc::disk {
+
+/// Takes the home directory and the current directory from the process.
+void mount();
+
+/// A name or path from the machine's side (environment, command line) as the PC spells it.
+std::string from_host(std::string_view utf8);
+
+/// Nothing when the path names a drive that does not exist.
+std::optional<host::Path> to_host(std::string_view path);
+
+struct PathParts {
+    std::string directory; ///< with its drive and its last separator
+    std::string name;
+    std::string extension; ///< with its dot
+};
+
+PathParts split(std::string_view path);
+
+/// The path from its drive on, in the spelling of the disk as far as it exists.
+std::string full_path(std::string_view path);
+
+std::string current_directory();
+/// A drive alone goes back to where the user last was on it. Nothing changes on failure.
+bool change_directory(std::string_view path);
+bool is_directory(std::string_view path);
+bool is_file(std::string_view path);
+
+/// The files and folders of a directory, without its dot-folders, in no order.
+std::vector<host::DirectoryEntry> list(std::string_view directory);
+
+// As their namesakes of the host.
+std::optional<std::string> read_file(std::string_view path);
+bool replace_file(std::string_view path, std::string_view bytes);
+bool create_private_file(std::string_view path, std::string_view bytes);
+void remove_file(std::string_view path);
+
+} // namespace pc::disk

@@ -1,0 +1,118 @@
+#include "pc/machine.h"
+
+#include "host/input.h"
+#include "host/process.h"
+#include "pc/keyboard.h"
+#include "pc/mouse_driver.h"
+#include "pc/video.h"
+
+#include <algorithm>
+#include <deque>
+#include <utility>
+
+namespace pc {
+namespace {
+
+constexpr Duration tick_period{54'925};
+
+std::deque<host::Event> queue;
+bool close_requested = false;
+Duration last_wait{};
+std::int64_t last_tick = 0;
+void (*timer_hook)() = nullptr;
+
+template <class... Kinds>
+bool is(const host::Event& event) {
+    return (std::holds_alternative<Kinds>(event) || ...);
+}
+
+bool is_repeat(const host::Event& event) {
+    const auto* text = std::get_if<host::TextTyped>(&event);
+    const auto* key = std::get_if<host::KeyStruck>(&event);
+    return (text && text->repeated) || (key && key->repeated);
+}
+
+void fetch_input() {
+    while (auto event = host::next_event()) {
+        // A held key must not pile up behind a busy program, and only the end of a run of moves matters.
+        if (!queue.empty() && is_repeat(*event))
+            continue;
+        if (!queue.empty() && is<host::PointerMoved>(*event) && is<host::PointerMoved>(queue.back()))
+            queue.pop_back();
+        queue.push_back(std::move(*event));
+    }
+}
+
+bool input_ready(Listen listen) {
+    if (queue.empty())
+        return false;
+    return listen == Listen::everything || is<host::PointerMoved, host::PointerEntered>(queue.front()) ||
+           (listen == Listen::mouse && is<host::Buttons>(queue.front()));
+}
+
+struct Deliver {
+    void operator()(const host::TextTyped& typed) const { keyboard::receive_text(typed.text); }
+    void operator()(host::KeyStruck key) const { keyboard::receive_scan_code(key.scan_code); }
+    void operator()(host::Modifiers held) const { keyboard::receive_modifiers(held); }
+    void operator()(host::PointerMoved to) const { mouse::receive_move({to.x, to.y}); }
+    void operator()(host::PointerEntered) const { mouse::receive_entry(); }
+    void operator()(host::Buttons buttons) const { mouse::receive_buttons(buttons.held); }
+    void operator()(host::CloseAsked) const { close_requested = true; }
+};
+
+void deliver_interrupts() {
+    const std::int64_t tick = timer_ticks();
+    if (std::exchange(last_tick, tick) != tick && timer_hook)
+        timer_hook();
+}
+
+} // namespace
+
+bool wait(Duration deadline, Listen listen) {
+    const Duration next_frame = video::refresh();
+    fetch_input();
+    if (!input_ready(listen)) {
+        const Duration next_tick = (timer_ticks() + 1) * tick_period;
+        host::sleep_until(std::min({deadline, next_frame, next_tick}), listen != Listen::nothing && queue.empty());
+        fetch_input();
+    }
+    last_wait = now();
+    if (const int signal = host::take_signal())
+        throw Terminated{signal};
+
+    const bool advanced = input_ready(listen);
+    if (advanced) {
+        std::visit(Deliver{}, queue.front());
+        queue.pop_front();
+    }
+    deliver_interrupts();
+    return advanced;
+}
+
+void keep_alive(Listen listen) {
+    if (now() - last_wait >= video::frame_period)
+        while (wait(now(), listen)) {
+        }
+}
+
+bool take_close_request() {
+    return std::exchange(close_requested, false);
+}
+
+void reset_machine() {
+    queue.clear();
+    close_requested = false;
+    last_wait = now();
+    timer_hook = nullptr;
+    keyboard::reset();
+}
+
+std::int64_t timer_ticks() {
+    return now() / tick_period;
+}
+
+void set_timer_hook(void (*hook)()) {
+    timer_hook = hook;
+}
+
+} // namespace pc

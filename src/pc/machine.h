@@ -1,0 +1,43 @@
+#pragma once
+
+#include "host/clock.h"
+
+#include <cstdint>
+
+// The stand-in PC runs in the program's one thread: its keyboard, mouse and devices change only inside `wait`.
+
+namespace pc {
+
+using host::Duration;
+using host::never;
+using host::now;
+
+/// Thrown out of `wait` when a signal asks the program to end.
+struct Terminated {
+    int signal;
+};
+
+/// Which input a wait lets through besides the pointer's moves. The rest keeps its place in the queue for later.
+enum class Listen { nothing, mouse, everything };
+
+/// Shows the screen if it changed, sleeps until there is input, a timer tick or the deadline, and delivers the
+/// interrupts that are due. The input advances by one state at most, so a caller that looks between two waits sees
+/// them all. True when it did advance.
+bool wait(Duration deadline, Listen listen);
+
+/// For long work: lets a frame and the interrupts through when one is due, and never sleeps.
+void keep_alive(Listen listen = Listen::nothing);
+
+/// Whether the window's close button was pressed since the last call.
+bool take_close_request();
+
+/// Forgets all input and hooks, as at power-on.
+void reset_machine();
+
+/// Ticks of the 18.2 Hz timer.
+std::int64_t timer_ticks();
+
+/// Has `hook` called at each timer tick; null removes it.
+void set_timer_hook(void (*hook)());
+
+} // namespace pc

@@ -1,0 +1,121 @@
+#include "platform/config_file.h"
+
+#include "pc/disk.h"
+#include "platform/errors.h"
+#include "platform/text.h"
+#include "platform/text_reader.h"
+
+inline namespace Config {
+namespace {
+
+constexpr std::string_view EnteteFichier = "[FICHIER DE CONFIGURATION POUR VELDORAN v3.0]";
+constexpr std::string_view FinFichier = "[FIN DE FICHIER DE CONFIGURATION]";
+constexpr std::string_view MauvaisFichier = "BAD CONFIG.FILE 'VDN-US.CFG'";
+constexpr int MaxPiloteGraphique = 10;
+
+void Exiger(bool condition) {
+    if (!condition)
+        Fin_Programme(std::string(MauvaisFichier));
+}
+
+class LecteurConfig {
+public:
+    explicit LecteurConfig(std::string_view texte) : lecteur_(texte) {}
+
+    /// The next line's value; the whole line when it has no "=".
+    std::string Lire_LigneLibre() {
+        do {
+            Exiger(!lecteur_.Fini());
+            ligne_ = StrCompact(lecteur_.Ligne());
+        } while (ligne_.empty() || ligne_.starts_with('#'));
+        return StrCompact(ligne_.substr(ligne_.find('=') + 1));
+    }
+
+    std::string Lire_LigneConfig() {
+        std::string valeur = Lire_LigneLibre();
+        if (ligne_.find('=') == std::string::npos)
+            Refuser_Ligne();
+        return valeur;
+    }
+
+    int Lire_EntierConfig(int minimum = 1, int maximum = UINT16_MAX) {
+        const auto nombre = Lire_Entier(Lire_LigneConfig());
+        if (!nombre || static_cast<std::uint16_t>(*nombre) < minimum)
+            Refuser_Ligne();
+        Exiger(static_cast<std::uint16_t>(*nombre) <= maximum);
+        return static_cast<std::uint16_t>(*nombre);
+    }
+
+    std::uint8_t Lire_Octet() { return static_cast<std::uint8_t>(Lire_EntierConfig()); }
+
+private:
+    [[noreturn]] void Refuser_Ligne() const {
+        Fin_Programme(std::string(MauvaisFichier) + ".\r\nLine with error(s) : " + ligne_);
+    }
+
+    LecteurTexte lecteur_;
+    std::string ligne_;
+};
+
+void Lire_Echelles(LecteurConfig& fichier, TypeReglages& r) {
+    r.EchelleDepart = fichier.Lire_EntierConfig();
+    r.EchelleMinimale = 1.0 / fichier.Lire_EntierConfig();
+    r.EchelleMaximale = fichier.Lire_EntierConfig();
+    r.PasEchelle = 1.0 / fichier.Lire_EntierConfig();
+    Exiger(r.EchelleMaximale > r.EchelleMinimale && r.EchelleMaximale - r.EchelleMinimale >= r.PasEchelle &&
+           r.EchelleDepart <= r.EchelleMaximale && r.EchelleDepart >= r.EchelleMinimale);
+}
+
+void Lire_Digital(LecteurConfig& fichier, TypeReglages& r) {
+    r.TempsClignotantDCC = fichier.Lire_EntierConfig();
+    for (Couleur* couleur : {&r.CouleurDCC, &r.CouleurAiguillageDCC, &r.CouleurFeedbackOFF, &r.CouleurFeedbackON})
+        *couleur = fichier.Lire_Octet();
+    r.TempsShutDownDCC = fichier.Lire_EntierConfig(0, MaxTempsShutDownDCC);
+    r.TempsMAJFeedback = fichier.Lire_EntierConfig(0, MaxTempsMAJFeedback);
+    r.TempsRelaxation = fichier.Lire_EntierConfig(0, MaxTempsRelaxation);
+    r.TempsSecuriteShutDownDCC = fichier.Lire_EntierConfig(0);
+}
+
+} // namespace
+
+TypeReglages Analyser_Configuration(std::string_view texte) {
+    LecteurConfig fichier(texte);
+    Exiger(fichier.Lire_LigneLibre() == EnteteFichier);
+    fichier.Lire_LigneLibre();
+
+    TypeReglages r;
+    r.NiveauUtilisation = fichier.Lire_Octet();
+    r.Designer = fichier.Lire_LigneConfig().substr(0, MaxDesigner);
+    r.FichierDAT = StrMaj(fichier.Lire_LigneConfig());
+    r.DemiLargeurRail = fichier.Lire_EntierConfig() / 100.0;
+    r.PiloteGraphique = StrMaj(fichier.Lire_LigneConfig().substr(0, MaxPiloteGraphique));
+    if (const std::string drives = StrMaj(fichier.Lire_LigneConfig()); drives != "AUTO")
+        r.ListeDrives = drives;
+    Lire_Echelles(fichier, r);
+    r.PasQuadrillage = fichier.Lire_EntierConfig();
+    for (int* valeur : {&r.TempsApparition, &r.TempsClignotant, &r.NbreClignotantsMenu, &r.TempsClignotantMenu,
+                        &r.TempsDoubleClick, &r.DistMinRecherche})
+        *valeur = fichier.Lire_EntierConfig();
+    for (Couleur* couleur :
+         {&r.CouleurRail, &r.CouleurAiguillage, &r.CouleurLargeur, &r.CouleurDirSelect, &r.CouleurSelection,
+          &r.CouleurFlexRails, &r.CouleurAccessoires, &r.CouleurAnnotations, &r.CouleurCadre, &r.CouleurQuadrillage,
+          &r.CouleurFond, &r.CouleurSouris, &r.CouleurFondImpression, &r.CouleurFenetre, &r.CouleurTexte,
+          &r.CouleurTexteLien})
+        *couleur = fichier.Lire_Octet();
+    Lire_Digital(fichier, r);
+    r.sbIRQ = static_cast<std::uint8_t>(HexDec(fichier.Lire_LigneConfig()));
+    r.sbDMA = static_cast<std::uint8_t>(HexDec(fichier.Lire_LigneConfig()));
+    r.sbPort = HexDec(fichier.Lire_LigneConfig());
+
+    Exiger(fichier.Lire_LigneLibre() == FinFichier);
+    return r;
+}
+
+void Lire_Configuration(std::string_view nom) {
+    const auto texte = pc::disk::read_file(nom);
+    if (!texte)
+        Fin_Programme("CONFIG. FILE 'VDN-US.CFG' NOT FOUND");
+    Reglages = Analyser_Configuration(*texte);
+}
+
+} // namespace Config

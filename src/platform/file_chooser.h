@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/windows.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+inline namespace Disque {
+
+/// Finds the drives, unless the configuration lists them.
+void Initialiser_Cfg();
+
+/// Writes the heading of a file dialog on line 1, and under it the current directory fitted to `largeur` characters.
+void Ecrire_RepertoireCourant(int colonneTitre, int colonne, int largeur);
+
+/// Lets the user move through directories and drives, which stay current, and choose a file of that extension.
+/// Returns its bare name.
+std::optional<std::string> Choisir_Fichier(std::string_view extension);
+
+/// The same among the files of one directory. When it has none, shows `erreur` instead.
+std::optional<std::string> Choisir_Fichier(std::string_view extension, std::string_view repertoire, std::string_view erreur);
+
+/// Whether a file may be written under this name. If not, the user has been told, or has declined to overwrite.
+bool NomFichier_Valide(std::string_view nom, bool questionEcraser);
+
+} // namespace Disque

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/plane.h"
+
+#include <cstdint>
+#include <string_view>
+
+inline namespace CrtBis {
+
+/// Walks the text of a file, whose lines end with CR LF or LF.
+///
+/// The first fault sticks: from then on the text counts as finished and every number reads as 0, so a record can be
+/// read straight through and `Erreur` tested once at its end.
+class LecteurTexte {
+public:
+    explicit LecteurTexte(std::string_view texte) : reste_(texte) {}
+
+    bool Erreur() const { return erreur_; }
+    /// At the end of the text, or of the file's text part that a Ctrl-Z closes.
+    bool Fini() const { return reste_.empty() || reste_.front() == '\x1A'; }
+    /// Records a fault unless the condition holds.
+    void Exiger(bool condition);
+
+    char Caractere();
+    /// The rest of the line, without its end.
+    std::string_view Ligne();
+    /// Skips the rest of the line, which must have an end: without one, its last number may have been cut.
+    void Fin_Ligne();
+    /// Skips blanks and line ends.
+    void Sauter_Blancs();
+
+    // A number is whatever stands between two blanks or line ends.
+    double Reel();
+    Point Coordonnees();
+    int Entier();
+    int Entier(int minimum, int maximum);
+    /// The low eight bits of a whole number.
+    std::uint8_t Octet() { return static_cast<std::uint8_t>(Entier()); }
+
+private:
+    std::string_view Mot();
+
+    std::string_view reste_;
+    bool erreur_ = false;
+};
+
+} // namespace CrtBis

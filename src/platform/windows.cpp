@@ -1,0 +1,126 @@
+#include "platform/windows.h"
+
+#include "pc/machine.h"
+#include "platform/plane.h"
+#include "platform/settings.h"
+#include "platform/text.h"
+
+#include <vector>
+
+inline namespace GraphBis {
+namespace {
+
+constexpr int LargeurCadre = 2;
+constexpr int DecalageOmbre = 10;
+constexpr int Cartouche = 22;
+constexpr graphics::FillPattern Damier{0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55};
+
+struct TypeFenetre {
+    Rect cadre;
+    Teintes teintes;
+    graphics::Image dessous;
+};
+
+std::vector<TypeFenetre> Fenetres;
+
+void Tracer_Corps(Rect cadre, Teintes teintes) {
+    const auto [l, t, r, b] = cadre;
+    Ecran.bar(cadre, teintes.encre);
+    Ecran.bar(cadre.inset(LargeurCadre + 1), teintes.fond);
+    Ecran.bar({l + DecalageOmbre, b + 1, r + DecalageOmbre, b + DecalageOmbre}, teintes.encre, Damier);
+    Ecran.bar({r + 1, t + DecalageOmbre, r + DecalageOmbre, b}, teintes.encre, Damier);
+}
+
+/// The window grows from its corner and from its centre in turn. It takes many steps for that to last a frame.
+void Animer_Ouverture(Rect cadre, Teintes teintes) {
+    const auto [x1, y1, x2, y2] = cadre;
+    const Pixel m{Arrondi((x1 + x2) / 2.0), Arrondi((y1 + y2) / 2.0)};
+    for (int i = 1; i < Reglages.TempsApparition; ++i) {
+        const auto part = [&](int longueur) { return Arrondi(1.0 * i / Reglages.TempsApparition * longueur); };
+        if (i % 2 == 1)
+            Tracer_Corps({x1, y1, x1 + std::max(3, part(x2 - x1)), y1 + std::max(3, part(y2 - y1))}, teintes);
+        else
+            Tracer_Corps({m.x - part(m.x - x1), m.y - part(m.y - y1), m.x + part(x2 - m.x), m.y + part(y2 - m.y)},
+                         teintes);
+        pc::keep_alive();
+    }
+    Tracer_Corps(cadre, teintes);
+}
+
+void Tracer_Titre(std::string_view titre, Rect cadre, Teintes teintes) {
+    const auto [x1, y1, x2, y2] = cadre;
+    const int xc = cadre.centre().x;
+    const int demiLargeur = 4 * Longueur(titre) + 16;
+    Ecran.bar({x1 + 6, y1 + 6, x2 - 6, y1 + 16}, teintes.encre);
+    Ecran.bar({x1 + 2, y1 + Cartouche - 2, x2 - 2, y1 + Cartouche}, teintes.encre);
+    Ecran.bar({xc - demiLargeur, y1 + 6, xc + demiLargeur, y1 + 16}, teintes.fond);
+    Ecran.text({xc, y1 + 12}, titre, teintes.encre, Anchor::centre);
+}
+
+void Fermer_Fenetre_Courante() {
+    Ecran_Total();
+    Ecran.put(Fenetres.back().cadre.top_left(), Fenetres.back().dessous);
+    Fenetres.pop_back();
+    Ecran_Fenetre_Courante();
+}
+
+Couleur Encre_Courante() {
+    return Fenetres.empty() ? Reglages.CouleurCadre : Fenetres.back().teintes.encre;
+}
+
+} // namespace
+
+Garde Ouvrir_Fenetre(std::string_view titre, Rect cadre, Teintes teintes) {
+    cadre = {std::max(cadre.left, 0), std::max(cadre.top, 0), std::min(cadre.right, MaxScrnX - DecalageOmbre),
+             std::min(cadre.bottom, MaxScrnY - DecalageOmbre)};
+    Ecran_Total();
+    auto dessous = Ecran.save({cadre.left, cadre.top, cadre.right + DecalageOmbre, cadre.bottom + DecalageOmbre});
+    Animer_Ouverture(cadre, teintes);
+    Tracer_Titre(titre, cadre, teintes);
+    Fenetres.push_back({cadre, teintes, std::move(dessous)});
+    Ecran_Fenetre_Courante();
+    return Garde(Fermer_Fenetre_Courante);
+}
+
+Garde Ouvrir_Fenetre_Centree(std::string_view titre, Dimensions dimensions, Teintes teintes) {
+    const int x = MaxScrnX / 2 - DecalageOmbre / 2;
+    const int y = MaxScrnY / 2 - DecalageOmbre / 2;
+    const int dx = dimensions.largeur / 2;
+    const int dy = dimensions.hauteur / 2;
+    return Ouvrir_Fenetre(titre, {x - dx, y - dy, x + dx, y + dy}, teintes);
+}
+
+void Effacer_Fenetre_Courante() {
+    Ecran_Fenetre_Courante();
+    Ecran.bar({0, 0, MaxScrnX, MaxScrnY}, Fenetres.back().teintes.fond);
+}
+
+void Ecran_Fenetre_Courante() {
+    if (Fenetres.empty())
+        return Ecran_Total();
+    Rect client = Fenetres.back().cadre.inset(LargeurCadre + 1);
+    client.top = Fenetres.back().cadre.top + Cartouche + 1;
+    Ecran.set_viewport(client);
+}
+
+void Ecrire_Texte(std::string_view texte, Cellule cellule) {
+    Ecran.text(cellule.Coin(), texte, Encre_Courante());
+}
+
+void Ecrire_TexteCentre(std::string_view texte, int ligne) {
+    const Rect cadre = Fenetres.empty() ? Ecran.bounds() : Fenetres.back().cadre;
+    Ecran.text({(cadre.right - cadre.left) / 2, HauteurLigne * ligne}, texte, Encre_Courante(), Anchor::top_centre);
+}
+
+void Ecrire_TexteSouligne(std::string_view texte, Cellule cellule) {
+    Ecrire_Texte(texte, cellule);
+    Ecrire_Texte(StrChr('-', Longueur(texte)), {cellule.ligne + 1, cellule.colonne});
+}
+
+void Ecrire_TexteCouleur(std::string_view texte, Cellule cellule, Teintes teintes, int marge) {
+    const auto [x, y] = cellule.Coin();
+    Ecran.bar(Rect{x, y, x + LargeurCaractere * Longueur(texte) - 2, y + 7}.inset(-marge), teintes.fond);
+    Ecran.text({x, y}, texte, teintes.encre);
+}
+
+} // namespace GraphBis
