@@ -50,7 +50,7 @@ void Animer_Ouverture(Rect cadre, Teintes teintes) {
 void Tracer_Titre(std::string_view titre, Rect cadre, Teintes teintes) {
     const auto [x1, y1, x2, y2] = cadre;
     const int xc = cadre.centre().x;
-    const int demiLargeur = 4 * Longueur(titre) + 16;
+    const int demiLargeur = std::min(4 * Longueur(titre) + 16, xc - x1 - LargeurCadre - 1);
     Ecran.bar({x1 + 6, y1 + 6, x2 - 6, y1 + 16}, teintes.encre);
     Ecran.bar({x1 + 2, y1 + Cartouche - 2, x2 - 2, y1 + Cartouche}, teintes.encre);
     Ecran.bar({xc - demiLargeur, y1 + 6, xc + demiLargeur, y1 + 16}, teintes.fond);
