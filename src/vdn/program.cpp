@@ -1,0 +1,83 @@
+#include "vdn/program.h"
+
+#include "pc/console.h"
+#include "platform/boxes.h"
+#include "platform/config_file.h"
+#include "platform/errors.h"
+#include "platform/file_chooser.h"
+#include "platform/icons.h"
+#include "platform/mouse.h"
+#include "platform/program_files.h"
+#include "platform/status_line.h"
+#include "platform/stopwatch.h"
+#include "platform/text.h"
+#include "platform/version.h"
+#include "platform/view.h"
+#include "platform/wait.h"
+#include "vdn/main_menu.h"
+
+inline namespace InitFin {
+namespace {
+
+bool Souris_Confirmee() {
+    return !Debutant() || !Reglages.PiloteGraphique.starts_with("VESA") ||
+           Test_OUINon("You configured VELDORAN with a SVGA-Vesa Graphics Mode...",
+                       "Does your MOUSE appear and move ?  If not, press [ESC] or [N].");
+}
+
+void Fin_Systeme(const TypeChrono& chronoTotal) {
+    const auto duree = chronoTotal.ChronoHMSC();
+    pc::video::close();
+    pc::console::write_line("Thanks for using " + VersionVELDORAN());
+    pc::console::write_line("Time : " + NumStr(duree.hours().count()) + "h " + NumStr(duree.minutes().count()) +
+                            "min " + NumStr(duree.seconds().count()) + "sec");
+    pc::console::write_line();
+}
+
+} // namespace
+
+void Initialiser_Systeme(const Arguments& /*arguments*/) {
+    Trouver_Repertoires();
+    Lire_Configuration(Fichier_Programme(FichierCFG));
+    Disque::Initialiser_Cfg();
+    Installer_ModeGraphique_Cfg(Decrypter(NomVELDORAN));
+    FnctScrn::Initialiser_Cfg();
+    GraphBis::Initialiser_Cfg();
+    Chargement_Icones(Fichier_Programme(FichierGPH));
+
+    IcoMAIN::Initialiser();
+    Verifier_FichierTMP();
+    if (!Initialisation_Souris())
+        Fin_Programme("MOUSE DRIVER IS NOT INSTALLED");
+
+    Ecran.clear();
+    Nouvelle_Palette(PaletteCouleur63);
+}
+
+void Traitement_Session() {
+    Montrer_Souris();
+    Souris_Forme_Main();
+    Placer_Souris(Centre_Scrn());
+    if (!Souris_Confirmee())
+        return;
+    Tracer_CadreDeTravail();
+    Afficher_DerniereLigne("WELCOME TO " + Decrypter(NomVELDORAN) + " " + std::string(NumeroVersion) +
+                               "  -  PRESS F1 for HELP",
+                           Champ::Invite);
+    Traitement_Principal();
+}
+
+int Programme_VDN(const Arguments& arguments) {
+    return Executer_Programme([&] {
+        const TypeChrono chronoTotal;
+        try {
+            Initialiser_Systeme(arguments);
+            Traitement_Session();
+        } catch (const FinSession&) {
+            // The close button is a normal end.
+        }
+        Fin_Systeme(chronoTotal);
+    });
+}
+
+} // namespace InitFin

@@ -1,0 +1,54 @@
+#include "support/home.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+Home::Home() {
+    std::string name = fs::temp_directory_path() / "veldoran-XXXXXX";
+    root_ = fs::canonical(mkdtemp(name.data()));
+    home_ = root_ / "home";
+    fs::create_directory(home_);
+    fs::current_path(home_);
+    setenv("HOME", home_.c_str(), 1);
+    setenv("VELDORAN", PROGRAM_DIR, 1);
+    unsetenv("TEMP");
+    unsetenv("TMP");
+}
+
+Home::~Home() {
+    std::error_code ignored;
+    fs::current_path(previous_directory_, ignored);
+    fs::remove_all(root_, ignored);
+}
+
+fs::path Home::own_program_directory() {
+    fs::path copy = root_ / "program";
+    if (fs::create_directory(copy))
+        for (const auto& entry : fs::directory_iterator(PROGRAM_DIR))
+            if (entry.is_directory() || entry.path().has_extension())
+                fs::copy(entry, copy / entry.path().filename(), fs::copy_options::recursive);
+    setenv("VELDORAN", copy.c_str(), 1);
+    return copy;
+}
+
+void Home::configure(const std::string& name, const std::string& value) {
+    const fs::path file = own_program_directory() / "VDN-US.CFG";
+    std::string text = contents_of(file);
+    const std::size_t line = text.find("\n" + name + " =");
+    text.replace(line, text.find('\r', line) - line, "\n" + name + " = " + value);
+    write_file(file, text);
+}
+
+std::string contents_of(const fs::path& file) {
+    std::ostringstream bytes;
+    bytes << std::ifstream(file, std::ios::binary).rdbuf();
+    return bytes.str();
+}
+
+void write_file(const fs::path& file, const std::string& bytes) {
+    fs::create_directories(fs::absolute(file).parent_path());
+    std::ofstream(file, std::ios::binary) << bytes;
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+/// A fresh home directory, which is also the current one, for as long as this lives. The program directory is the
+/// built one until `own_program_directory` is called.
+class Home {
+public:
+    Home();
+    Home(const Home&) = delete;
+    ~Home();
+
+    const std::filesystem::path& path() const { return home_; }
+
+    /// Makes the program directory a private copy, whose files a test may change, and returns it.
+    std::filesystem::path own_program_directory();
+    /// Changes one value of the configuration file.
+    void configure(const std::string& name, const std::string& value);
+
+private:
+    std::filesystem::path root_;
+    std::filesystem::path home_;
+    std::filesystem::path previous_directory_ = std::filesystem::current_path();
+};
+
+/// Empty when there is no such file.
+std::string contents_of(const std::filesystem::path& file);
+/// Creates the folders on the way.
+void write_file(const std::filesystem::path& file, const std::string& bytes);

@@ -1,0 +1,64 @@
+#include "support/story.h"
+
+#include "platform/errors.h"
+#include "platform/wait.h"
+#include "vdn/program.h"
+
+#include <algorithm>
+
+namespace {
+
+void leave_picture() {
+    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string(test->test_suite_name()) + "." + test->name() + ".ppm";
+    std::ranges::replace(name, '/', '-');
+    const auto file = std::filesystem::path(PICTURES_DIR) / name;
+    save_screen(file);
+    std::cout << "The screen at that moment: " << file.string() << '\n';
+}
+
+} // namespace
+
+Machine::Machine() {
+    headless::desktop = {.user = [this] {
+        // The picture is taken at once: on its way out the program closes its windows.
+        const Garde on_failure([this] {
+            if ((std::uncaught_exceptions() > 0 || HasFailure()) && !std::exchange(picture_left_, true))
+                leave_picture();
+        });
+        return user.act();
+    }};
+}
+
+Machine::~Machine() {
+    headless::desktop.user = nullptr;
+    if (HasFailure() && !picture_left_)
+        leave_picture();
+}
+
+void Machine::run(const std::function<void()>& program) {
+    try {
+        program();
+        EXPECT_EQ(user.next_step(), "") << "the program returned before the end of the script";
+    } catch (const StoryFailed& failure) {
+        ADD_FAILURE() << failure.reason;
+    } catch (const ErreurFatale& error) {
+        ADD_FAILURE() << error.message;
+    }
+    user = {};
+}
+
+void Story::start() {
+    Initialiser_Systeme({"/S"});
+    Montrer_Souris();
+}
+
+void Story::run() {
+    user.close_window().press('Y');
+    run([] {
+        try {
+            Traitement_Session();
+        } catch (const FinSession&) {
+        }
+    });
+}
