@@ -1,5 +1,6 @@
 #include "platform/config_file.h"
 
+#include "graphics/code_page.h"
 #include "pc/disk.h"
 #include "platform/errors.h"
 #include "platform/text.h"
@@ -96,11 +97,10 @@ TypeReglages Analyser_Configuration(std::string_view texte) {
     for (int* valeur : {&r.TempsApparition, &r.TempsClignotant, &r.NbreClignotantsMenu, &r.TempsClignotantMenu,
                         &r.TempsDoubleClick, &r.DistMinRecherche})
         *valeur = fichier.Lire_EntierConfig();
-    for (Couleur* couleur :
-         {&r.CouleurRail, &r.CouleurAiguillage, &r.CouleurLargeur, &r.CouleurDirSelect, &r.CouleurSelection,
-          &r.CouleurFlexRails, &r.CouleurAccessoires, &r.CouleurAnnotations, &r.CouleurCadre, &r.CouleurQuadrillage,
-          &r.CouleurFond, &r.CouleurSouris, &r.CouleurFondImpression, &r.CouleurFenetre, &r.CouleurTexte,
-          &r.CouleurTexteLien})
+    for (Couleur* couleur : {&r.CouleurRail, &r.CouleurAiguillage, &r.CouleurLargeur, &r.CouleurDirSelect,
+                             &r.CouleurSelection, &r.CouleurFlexRails, &r.CouleurAccessoires, &r.CouleurAnnotations,
+                             &r.CouleurCadre, &r.CouleurQuadrillage, &r.CouleurFond, &r.CouleurSouris,
+                             &r.CouleurFondImpression, &r.CouleurFenetre, &r.CouleurTexte, &r.CouleurTexteLien})
         *couleur = fichier.Lire_Octet();
     Lire_Digital(fichier, r);
     r.sbIRQ = static_cast<std::uint8_t>(HexDec(fichier.Lire_LigneConfig()));
@@ -115,7 +115,8 @@ void Lire_Configuration(std::string_view nom) {
     const auto texte = pc::disk::read_file(nom);
     if (!texte)
         Fin_Programme("CONFIG. FILE 'VDN-US.CFG' NOT FOUND");
-    Reglages = Analyser_Configuration(*texte);
+    // An editor of today saves an accented designer or folder in UTF-8.
+    Reglages = Analyser_Configuration(graphics::from_utf8(*texte).value_or(*texte));
 }
 
 } // namespace Config

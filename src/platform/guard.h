@@ -7,8 +7,7 @@
 class [[nodiscard]] Garde {
 public:
     explicit Garde(std::function<void()> fin) : fin_(std::move(fin)) {}
-    Garde(const Garde&) = delete;
-    Garde& operator=(const Garde&) = delete;
+    Garde(Garde&& autre) noexcept : fin_(std::exchange(autre.fin_, nullptr)) {}
     ~Garde() { Terminer(); }
 
     /// Does it now instead.

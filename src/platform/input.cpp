@@ -47,6 +47,14 @@ void Attendre_Accuse() {
     Vider_Entrees();
 }
 
+void Clignoter(int phase, const std::function<void(bool allume)>& tracer) {
+    Vider_Entrees();
+    bool allume = false;
+    do
+        tracer(allume = !allume);
+    while (!Attendre(Touche_Ou_Souris, phase));
+}
+
 bool Attendre_DoubleClick() {
     Attendre_Souris_Relachee();
     const bool second = Attendre(Souris_Pressee, Arrondi(Reglages.TempsDoubleClick / 2.0), pc::Listen::mouse);

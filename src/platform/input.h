@@ -28,6 +28,16 @@ std::optional<Touche> Attendre_Touche_Ou_Clic();
 /// Waits for any key or click, and swallows it.
 void Attendre_Accuse();
 
+/// Draws something in two phases in turn, lit first, each for so many hundredths of a second, until a key or a press.
+void Clignoter(int phase, const std::function<void(bool allume)>& tracer);
+
+/// Does some work under the hourglass, and returns its result.
+auto Patienter(const auto& travail) {
+    const FormeSouris forme(Souris_Forme_Sablier);
+    pc::wait(pc::now(), pc::Listen::nothing);
+    return travail();
+}
+
 /// After a press: waits for its release, and tells whether a second click follows at once.
 bool Attendre_DoubleClick();
 

@@ -3,6 +3,7 @@
 #include "platform/help_viewer.h"
 #include "platform/icons.h"
 #include "platform/input.h"
+#include "platform/status_line.h"
 #include "platform/view.h"
 
 #include <algorithm>
@@ -53,11 +54,21 @@ void Traiter_ClicMenu(const TypeBarre& menu, const TypeListeIcones& icones) {
 } // namespace
 
 Commande Commande_Aide(const char* sujet) {
-    return {.nom = "~Help", .dessin = "Aide", .teintes = TeintesDessin, .touche = _AltH, .action = [sujet] { Aide_HyperTexte(sujet); }};
+    return {.nom = "~Help", .dessin = "Aide", .teintes = TeintesDessin, .touche = _AltH, .action = [sujet] {
+                Aide_HyperTexte(sujet);
+            }};
 }
 
 Commande Commande_Retour(Action action, Condition actif) {
-    return {.nom = " << ", .teintes = TeintesAlerte, .touche = _Escape, .actif = std::move(actif), .action = std::move(action)};
+    return {.nom = " << ",
+            .teintes = TeintesAlerte,
+            .touche = _Escape,
+            .actif = std::move(actif),
+            .action = std::move(action)};
+}
+
+Action Titre_Fixe(const char* texte) {
+    return [texte] { Afficher_DerniereLigne(texte, Champ::Titre); };
 }
 
 void Traiter_Menu(const TypeBarre& menu) {
@@ -71,6 +82,8 @@ void Traiter_Menu(const TypeBarre& menu) {
 
     const auto ctrl = [&] { return menu.surCtrl && CtrlPresse(); };
     while (!menu.fini()) {
+        if (menu.titre)
+            menu.titre();
         for (const Commande& commande : menu.commandes)
             if (!commande.nom.empty())
                 icones.Activer_Icone(commande.nom, Permis(commande.actif));

@@ -23,7 +23,7 @@ struct Commande {
     std::string_view dessin;
     Teintes teintes;
     Touche touche = 0;
-    Condition actif;       ///< always, when not given
+    Condition actif;        ///< always, when not given
     Condition toucheActive; ///< a further condition for the key alone
     Action action;
     Action actionDroite; ///< for the right mouse button, where that differs
@@ -34,10 +34,15 @@ Commande Commande_Aide(const char* sujet);
 /// The " << " button and Esc.
 Commande Commande_Retour(Action action, Condition actif = {});
 
+/// The `titre` of a menu that shows a fixed text.
+Action Titre_Fixe(const char* texte);
+
 /// A command menu. Only `commandes` and `fini` are required.
 struct TypeBarre {
     std::vector<Commande> commandes;
     Condition fini;
+    /// Fills the left field of the status line, before every pass: the last command may have changed what it shows.
+    Action titre;
     /// Gets every key, in capitals, before the commands do.
     std::function<void(Touche)> surTouche;
     /// Gets every press, the button still down, and tells whether it dealt with it. If not, it is for the bar.

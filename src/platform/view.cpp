@@ -10,10 +10,6 @@ namespace {
 /// Far outside any screen, yet leaves sums of coordinates inside 32 bits.
 constexpr double Lointain = 1e8;
 
-Rect Zone_Travail() {
-    return {XScrnMin, MaxScrnY - YScrnMax, XScrnMax, MaxScrnY - YScrnMin};
-}
-
 Point Projeter(Point p) {
     return {XScrnO + (p.X + TransX) * Echelle, YScrnO - (p.Y + TransY) * Echelle * RatioAspect};
 }
@@ -75,6 +71,10 @@ void Initialiser_Cfg() {
     Quadrillage = false;
 }
 
+Rect Zone_Travail() {
+    return {XScrnMin, MaxScrnY - YScrnMax, XScrnMax, MaxScrnY - YScrnMin};
+}
+
 void Centrer_Vue(Point p) {
     if (std::isfinite(p.X) && std::isfinite(p.Y)) {
         TransX = -p.X;
@@ -87,7 +87,8 @@ void Definir_Echelle(double echelle) {
         Echelle = echelle;
 }
 
-bool Chercher_Echelle(const Boite& boite) {
+bool Cadrer_Vue(const Boite& boite) {
+    Centrer_Vue(boite.Centre());
     const auto essayer = [&](std::int64_t pas) {
         Echelle = std::min(Reglages.EchelleMinimale + static_cast<double>(pas) * Reglages.PasEchelle,
                            Reglages.EchelleMaximale);
@@ -96,7 +97,8 @@ bool Chercher_Echelle(const Boite& boite) {
     constexpr double tolerance = 1e-9;
     std::int64_t tient = 0;
     std::int64_t deborde =
-        1 + static_cast<std::int64_t>((Reglages.EchelleMaximale - Reglages.EchelleMinimale) / Reglages.PasEchelle + tolerance);
+        1 + static_cast<std::int64_t>((Reglages.EchelleMaximale - Reglages.EchelleMinimale) / Reglages.PasEchelle +
+                                      tolerance);
     if (!essayer(tient))
         return false;
     while (deborde - tient > 1) {
@@ -104,11 +106,6 @@ bool Chercher_Echelle(const Boite& boite) {
         (essayer(milieu) ? tient : deborde) = milieu;
     }
     return essayer(tient);
-}
-
-void Translation_Souris(Point pixel) {
-    TransX += LReel(XScrnO - pixel.X);
-    TransY += LReel(pixel.Y - YScrnO) / RatioAspect;
 }
 
 Pixel Scrn(Point p) {
@@ -170,8 +167,12 @@ void Tracer_Quadrillage() {
         return;
     const Pen plume{Reglages.CouleurQuadrillage, 0x8888};
     const Rect zone = Zone_Travail().inset(dXScrn);
-    Parcourir_Quadrillage(XScrnO, zone.left, zone.right, pas, [&](int x) { Ecran.line({x, zone.bottom}, {x, zone.top}, plume); });
-    Parcourir_Quadrillage(YScrnO, zone.top, zone.bottom, pas * RatioAspect, [&](int y) { Ecran.line({zone.left, y}, {zone.right, y}, plume); });
+    Parcourir_Quadrillage(XScrnO, zone.left, zone.right, pas, [&](int x) {
+        Ecran.line({x, zone.bottom}, {x, zone.top}, plume);
+    });
+    Parcourir_Quadrillage(YScrnO, zone.top, zone.bottom, pas * RatioAspect, [&](int y) {
+        Ecran.line({zone.left, y}, {zone.right, y}, plume);
+    });
 }
 
 } // namespace FnctScrn

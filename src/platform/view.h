@@ -28,6 +28,9 @@ inline int XScrnO = 0, YScrnO = 0;
 /// The bands, and the start view: start scale, no pan, no grid.
 void Initialiser_Cfg();
 
+/// The work area with its frame, in pixels of the whole screen.
+Rect Zone_Travail();
+
 inline Pixel Centre_Scrn() {
     return {XScrnO, YScrnO};
 }
@@ -37,14 +40,13 @@ inline Point Centre_Reel() {
     return {-TransX, -TransY};
 }
 
+// These change the view; the caller redraws.
 void Centrer_Vue(Point p);
 /// Ignores a scale outside the configured limits.
 void Definir_Echelle(double echelle);
-/// Takes the largest scale, in whole steps from the smallest, at which the box fits the work area at the present
-/// pan. False when not even the smallest does, which is then the scale.
-bool Chercher_Echelle(const Boite& boite);
-/// Pans by the distance from a place on the screen to the centre of the work area. The caller redraws.
-void Translation_Souris(Point pixel);
+/// Centres a box, and takes the largest scale, in whole steps from the smallest, at which it fits the work area.
+/// False when not even the smallest does, which is then the scale.
+bool Cadrer_Vue(const Boite& boite);
 
 /// The pixel of the whole screen that shows a point.
 Pixel Scrn(Point p);

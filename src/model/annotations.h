@@ -1,0 +1,55 @@
+#pragma once
+
+#include "model/containers.h"
+#include "platform/plane.h"
+#include "platform/screen.h"
+
+#include <array>
+#include <string>
+#include <variant>
+
+inline namespace Annotations {
+
+constexpr int MaxDimAnnot = 50;
+
+struct Annotation {
+    std::string Texte;
+    Point Centre;
+    bool Vertical = false;
+    bool Encadre = false;
+    double Taille = 1;
+};
+
+/// The tip, the tail, and the ends of the two barbs.
+using Fleche = std::array<Point, 4>;
+
+struct TypeAnnotation {
+    std::variant<Annotation, Fleche> Forme;
+};
+
+/// The size proposed for the next text.
+inline double TailleAnnotCourante = 1;
+/// Multiplies the size of every text.
+inline double MultAspectAnnot = 1;
+
+/// A text's box depends on the zoom.
+Boite Rectangle_Annotation(const TypeAnnotation& annotation);
+void Translater_Annotation(TypeAnnotation& annotation, Point vecteur);
+/// A text moves, but stays horizontal or vertical.
+void Tourner_Annotation(TypeAnnotation& annotation, Point centre, double angle);
+/// In exclusive-or a text is only its frame.
+void Tracer_Annotation(const TypeAnnotation& annotation, Couleur couleur, ModeBit mode = ModeBit::Copie);
+
+inline TypeListe<TypeAnnotation> ListeAnnotations;
+
+TypeAnnotation& Inserer(TypeAnnotation annotation);
+/// The annotation whose box best surrounds `p`, or null.
+TypeAnnotation* Chercher(Point p);
+void Supprimer_Annotation(TypeAnnotation& annotation);
+void Detruire_Annotations();
+
+inline bool Annotations_Vide() {
+    return ListeAnnotations.empty();
+}
+
+} // namespace Annotations
