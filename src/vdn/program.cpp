@@ -1,6 +1,9 @@
 #include "vdn/program.h"
 
+#include "model/catalogue.h"
+#include "model/layout.h"
 #include "pc/console.h"
+#include "pc/disk.h"
 #include "platform/boxes.h"
 #include "platform/config_file.h"
 #include "platform/errors.h"
@@ -18,6 +21,17 @@
 
 inline namespace InitFin {
 namespace {
+
+/// The program runs without a catalogue when the configured one cannot be read.
+void Charger_CatalogueCfg() {
+    std::string& nom = Reglages.FichierDAT;
+    if (pc::disk::split(nom).directory.empty())
+        nom = Fichier_Programme(nom);
+    const auto catalogue = Chargement_Rails_Cfg(nom);
+    Catalogue = catalogue.value_or(TypeCatalogue{});
+    if (!catalogue)
+        nom.clear();
+}
 
 bool Souris_Confirmee() {
     return !Debutant() || !Reglages.PiloteGraphique.starts_with("VESA") ||
@@ -46,6 +60,8 @@ void Initialiser_Systeme(const Arguments& /*arguments*/) {
     Chargement_Icones(Fichier_Programme(FichierGPH));
 
     IcoMAIN::Initialiser();
+    Reseau::Initialiser();
+    Charger_CatalogueCfg();
     Verifier_FichierTMP();
     if (!Initialisation_Souris())
         Fin_Programme("MOUSE DRIVER IS NOT INSTALLED");

@@ -90,7 +90,7 @@ graphics::Image picture_of(Rect area) {
 }
 
 Rect work_area() {
-    return Rect{0, dYIcones, MaxScrnX, MaxScrnY - dYDerLigne}.inset(1);
+    return Zone_Travail().inset(1);
 }
 
 void save_screen(const std::filesystem::path& file) {

@@ -1,0 +1,91 @@
+#include "editor/file_access.h"
+
+#include "editor/container.h"
+#include "model/catalogue.h"
+#include "pc/disk.h"
+#include "platform/boxes.h"
+#include "platform/file_chooser.h"
+#include "platform/input.h"
+#include "platform/program_files.h"
+#include "platform/text.h"
+#include "platform/text_entry.h"
+
+inline namespace Disque {
+namespace {
+
+constexpr int NomMontre = 30;
+
+/// The text as the temporary file gives it back.
+std::optional<std::string> Passer_Par_FichierTMP(std::string_view texte) {
+    const Garde menage(Detruire_FichierTMP);
+    return pc::disk::create_private_file(FichierTMP, texte) ? pc::disk::read_file(FichierTMP) : std::nullopt;
+}
+
+/// The full path to save under; nothing when the name is refused.
+std::optional<std::string> Nom_Complet(const GenreFichier& genre, const std::string& nom, const std::string& courant) {
+    if (!NomFichier_Valide(nom, false))
+        return std::nullopt;
+    const auto parties = pc::disk::split(nom);
+    if (parties.name.empty() || !pc::disk::is_directory(parties.directory)) {
+        Fenetre_Erreur("* Can't find such directory *");
+        return std::nullopt;
+    }
+    // The capitals must not lead away from a current file that has a namesake in another case.
+    const std::string complet = pc::disk::full_path(parties.directory + parties.name + std::string(genre.extension));
+    if (StrMaj(complet) == StrMaj(courant))
+        return courant;
+    return NomFichier_Valide(complet, true) ? std::optional(complet) : std::nullopt;
+}
+
+} // namespace
+
+std::optional<std::string> Demander_Nom(const GenreFichier& genre, const std::string& courant) {
+    const auto fenetre = Ouvrir_Fenetre_Centree(genre.titre, {360, 90});
+    Ecrire_RepertoireCourant(11, 6, 30);
+    return Entrer_Texte({"Save as [" + std::string(genre.extension) + "] :", {4, 2}, 22, MaxChaine, courant});
+}
+
+void Sauvegarder_Fichier(const GenreFichier& genre, std::string_view nom, std::string& courant,
+                         const std::function<std::string()>& rediger, const Analyseur& relire) {
+    const auto complet = nom.empty() ? std::nullopt : Nom_Complet(genre, StrMaj(nom), courant);
+    if (!complet)
+        return;
+    const bool sauve = Patienter([&] {
+        const std::string texte = rediger();
+        return relire(texte) && Compresser_Fichier(*complet, genre.entete, texte);
+    });
+    if (!sauve)
+        return Fenetre_Erreur("* Error(s) while saving " + std::string(genre.nom) + " *");
+    courant = *complet;
+    Fenetre_Info("* " + std::string(genre.sauve) + " saved as : " + StrMax(courant, NomMontre) + " *");
+}
+
+std::optional<std::string> Charger_Fichier(const GenreFichier& genre, const Analyseur& analyser) {
+    const auto nom = Choisir_Fichier(genre.extension);
+    if (!nom)
+        return std::nullopt;
+    const auto fichier = pc::disk::read_file(*nom);
+    const auto conteneur = Patienter([&] { return Decompresser(fichier.value_or(""), genre.entete); });
+    const auto texte = conteneur ? Passer_Par_FichierTMP(conteneur->texte) : std::nullopt;
+
+    if (fichier && !conteneur)
+        Fenetre_Erreur("* Loaded file has a bad header. Use UPGRDVDN *");
+    else if (!conteneur || !texte)
+        Signaler_ErreurLecture(*nom);
+    else if (!Patienter([&] { return analyser(*texte); }))
+        Fenetre_Erreur("* '" + conteneur->marque.substr(0, NomMontre) + "' (DAT file) is expected to be loaded *");
+    else
+        return pc::disk::full_path(*nom);
+    return std::nullopt;
+}
+
+void Signaler_ErreurLecture(std::string_view nom) {
+    Fenetre_Erreur("* Error(s) while reading " + StrMax(nom, NomMontre) + " *");
+}
+
+bool Compresser_Fichier(std::string_view nom, std::string_view entete, std::string_view texte) {
+    const auto relu = Passer_Par_FichierTMP(texte);
+    return relu == texte && pc::disk::replace_file(nom, Compresser(entete, Catalogue.NomMarqueDAT, *relu));
+}
+
+} // namespace Disque

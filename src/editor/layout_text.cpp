@@ -1,0 +1,249 @@
+#include "editor/layout_text.h"
+
+#include "model/baseboard.h"
+#include "model/catalogue.h"
+#include "model/layout.h"
+#include "model/rail_routes.h"
+#include "model/rails.h"
+#include "platform/text.h"
+#include "platform/view.h"
+
+inline namespace Disque {
+namespace {
+
+constexpr char RailChr = 'R';
+constexpr char AccessoireChr = 'M';
+constexpr char AnnotationChr = 'A';
+constexpr char FlexRailChr = 'F';
+constexpr char PlancheChr = 'P';
+
+constexpr int StatutTexte = 0;
+constexpr int StatutFleche = 1;
+
+void Sauver_Points(EcrivainTexte& fichier, std::span<const Point> points) {
+    for (const Point p : points)
+        fichier.Ligne(p);
+}
+
+Point Charger_Point(LecteurTexte& fichier) {
+    const Point p = fichier.Coordonnees();
+    fichier.Fin_Ligne();
+    return p;
+}
+
+std::array<Point, 4> Charger_QuatrePoints(LecteurTexte& fichier) {
+    return {Charger_Point(fichier), Charger_Point(fichier), Charger_Point(fichier), Charger_Point(fichier)};
+}
+
+void Sauver_Rail(EcrivainTexte& fichier, const TypeRail& rail) {
+    fichier.Lettre(RailChr);
+    fichier.Ligne(rail.Reference);
+    fichier.Ligne(rail.Centre, rail.Element.size(), rail.NumEltActif, rail.Statut, static_cast<int>(rail.Classe));
+    for (const TypeElement& element : rail.Element) {
+        fichier.Ligne(element.Debut, element.Fin, element.Direction);
+        if (element.Courbe)
+            fichier.Ligne(element.Courbe->Angle, element.Courbe->Rayon, element.Courbe->Centre);
+    }
+}
+
+TypeElement Charger_Element(LecteurTexte& fichier, bool avecCourbe) {
+    TypeElement element{fichier.Coordonnees(), fichier.Coordonnees(), fichier.Reel()};
+    fichier.Fin_Ligne();
+    if (avecCourbe) {
+        element.Courbe = TypeCourbe{fichier.Reel(), fichier.Reel(), fichier.Coordonnees()};
+        fichier.Fin_Ligne();
+    }
+    return element;
+}
+
+/// The file does not say which elements are curved: the catalogue does.
+TypeRail Charger_Rail(LecteurTexte& fichier) {
+    TypeRail rail{std::string(fichier.Ligne().substr(0, MaxNomRef)), fichier.Coordonnees()};
+    const std::size_t nbreElement = fichier.Octet();
+    rail.NumEltActif = fichier.Octet();
+    rail.Statut = fichier.Octet();
+    rail.Classe = TypeClasse{fichier.Octet()};
+    fichier.Fin_Ligne();
+
+    const TypeDonnee* donnee = rail.Sur_Plaque() ? nullptr : MemRails::Chercher(rail.Reference);
+    fichier.Exiger(rail.Sur_Plaque() || (donnee && donnee->Element.size() == nbreElement));
+    fichier.Exiger(nbreElement == Nombre_Elements(rail.Classe) && Route_Valide(rail.Classe, rail.NumEltActif));
+    for (std::size_t i = 0; i < nbreElement && !fichier.Erreur(); ++i)
+        rail.Element.push_back(
+            Charger_Element(fichier, donnee && donnee->Element[i].Angle != 0 && !Est_Croise(rail.Classe)));
+    return rail;
+}
+
+void Sauver_Accessoire(EcrivainTexte& fichier, const TypeAccessoire& accessoire) {
+    fichier.Lettre(AccessoireChr);
+    fichier.Ligne(static_cast<int>(accessoire.Statut));
+    if (const auto* cercle = std::get_if<Cercle>(&accessoire.Forme))
+        fichier.Ligne(cercle->Centre, cercle->Rayon);
+    else
+        Sauver_Points(fichier, std::get<Quadrilatere>(accessoire.Forme));
+    if (accessoire.Est_Signal())
+        fichier.Ligne(accessoire.Couleur1, accessoire.Couleur2);
+}
+
+/// Nothing for a kind that we do not know, whose record is its first line alone.
+std::optional<TypeObjet> Charger_Accessoire(LecteurTexte& fichier) {
+    using enum StatutAccessoire;
+    TypeAccessoire accessoire{StatutAccessoire{fichier.Octet()}};
+    fichier.Fin_Ligne();
+    if (accessoire.Statut > BaseSignal)
+        return std::nullopt;
+    if (accessoire.Statut == BaseCercle || accessoire.Statut == PlaqueTournante) {
+        accessoire.Forme = Cercle{fichier.Coordonnees(), fichier.Reel()};
+        fichier.Fin_Ligne();
+    } else {
+        accessoire.Forme = Charger_QuatrePoints(fichier);
+    }
+    if (accessoire.Est_Signal()) {
+        accessoire.Couleur1 = fichier.Octet();
+        accessoire.Couleur2 = fichier.Octet();
+        fichier.Fin_Ligne();
+    }
+    return accessoire;
+}
+
+void Sauver_Annotation(EcrivainTexte& fichier, const TypeAnnotation& annotation) {
+    fichier.Lettre(AnnotationChr);
+    if (const auto* texte = std::get_if<Annotation>(&annotation.Forme)) {
+        fichier.Ligne(StatutTexte);
+        fichier.Ligne(texte->Texte);
+        fichier.Ligne(texte->Centre, texte->Vertical, texte->Encadre, texte->Taille);
+    } else {
+        fichier.Ligne(StatutFleche);
+        Sauver_Points(fichier, std::get<Fleche>(annotation.Forme));
+    }
+}
+
+std::optional<TypeObjet> Charger_Annotation(LecteurTexte& fichier) {
+    const int statut = fichier.Octet();
+    fichier.Fin_Ligne();
+    if (statut == StatutFleche)
+        return TypeAnnotation{Charger_QuatrePoints(fichier)};
+    if (statut != StatutTexte)
+        return std::nullopt;
+    Annotation texte{std::string(fichier.Ligne().substr(0, MaxDimAnnot)), fichier.Coordonnees(), fichier.Octet() != 0,
+                     fichier.Octet() != 0, fichier.Reel()};
+    fichier.Fin_Ligne();
+    return TypeAnnotation{std::move(texte)};
+}
+
+/// The coefficients go highest first.
+void Sauver_FlexRail(EcrivainTexte& fichier, const TypeFlexRail& flex) {
+    fichier.Lettre(FlexRailChr);
+    fichier.Ligne(flex.Statut, flex.Coeffs.size());
+    fichier.Ligne(flex.Debut, flex.Fin);
+    for (std::size_t i = flex.Coeffs.size(); i-- > 0;)
+        fichier.Ligne(flex.Coeffs[i]);
+}
+
+TypeFlexRail Charger_FlexRail(LecteurTexte& fichier) {
+    TypeFlexRail flex{fichier.Octet()};
+    const int dimension = fichier.Entier(0, MaxDimPolynome);
+    fichier.Fin_Ligne();
+    flex.Debut = fichier.Coordonnees();
+    flex.Fin = Charger_Point(fichier);
+    fichier.Exiger(flex.Debut != flex.Fin);
+    for (int i = 0; i < dimension; ++i) {
+        flex.Coeffs.push_back(fichier.Reel());
+        fichier.Fin_Ligne();
+    }
+    std::ranges::reverse(flex.Coeffs);
+    return flex;
+}
+
+void Sauver_Planche(EcrivainTexte& fichier) {
+    fichier.Lettre(PlancheChr);
+    fichier.Ligne(ListePointsPlanche.size());
+    Sauver_Points(fichier, ListePointsPlanche);
+}
+
+/// Only the first outline of a file is kept.
+void Charger_Planche(LecteurTexte& fichier, std::vector<Point>& planche) {
+    std::vector<Point> points;
+    int nombre = fichier.Entier();
+    for (fichier.Fin_Ligne(); nombre > 0 && !fichier.Erreur(); --nombre)
+        points.push_back(Charger_Point(fichier));
+    if (planche.empty())
+        planche = std::move(points);
+}
+
+} // namespace
+
+void EcrivainTexte::Ecrire(double reel) {
+    texte_ += ReelStrExposant(reel, 14, 4);
+}
+
+void EcrivainTexte::Ecrire(Point p) {
+    Ecrire(p.X);
+    Ecrire(" ");
+    Ecrire(p.Y);
+}
+
+void Sauver_Objets(EcrivainTexte& fichier, const std::function<void(TypeObjetPtr)>& apresObjet) {
+    const auto sauver = [&]<class T>(TypeListe<T>& liste, auto sauverUn) {
+        for (T& objet : liste) {
+            sauverUn(fichier, objet);
+            if (apresObjet)
+                apresObjet(&objet);
+        }
+    };
+    fichier.Ligne(Echelle, MultAspectAnnot);
+    fichier.Ligne(TransX, TransY);
+    sauver(ListeRails, Sauver_Rail);
+    sauver(ListeAccessoires, Sauver_Accessoire);
+    sauver(ListeAnnotations, Sauver_Annotation);
+    sauver(ListeFlexRails, Sauver_FlexRail);
+    if (!Planche_Vide())
+        Sauver_Planche(fichier);
+}
+
+std::optional<ReseauLu> Lire_Objets(std::string_view texte, const LecteurAutre& autre) {
+    LecteurTexte fichier(texte);
+    ReseauLu lu{fichier.Reel(), fichier.Reel()};
+    fichier.Fin_Ligne();
+    lu.translation = Charger_Point(fichier);
+
+    const auto garder = [&](std::optional<TypeObjet> objet) {
+        if (objet)
+            lu.objets.push_back(std::move(*objet));
+    };
+    for (fichier.Sauter_Blancs(); !fichier.Fini(); fichier.Sauter_Blancs()) {
+        switch (const char lettre = fichier.Caractere()) {
+        case RailChr: garder(Charger_Rail(fichier)); break;
+        case AccessoireChr: garder(Charger_Accessoire(fichier)); break;
+        case AnnotationChr: garder(Charger_Annotation(fichier)); break;
+        case FlexRailChr: garder(Charger_FlexRail(fichier)); break;
+        case PlancheChr: Charger_Planche(fichier, lu.planche); break;
+        default:
+            if (!autre)
+                return std::nullopt;
+            autre(lettre, fichier, lu);
+        }
+    }
+    return fichier.Erreur() ? std::nullopt : std::optional(std::move(lu));
+}
+
+std::vector<TypeObjetPtr> Fusionner_Reseau(ReseauLu lu) {
+    std::vector<TypeObjetPtr> inseres;
+    inseres.reserve(lu.objets.size());
+    for (TypeObjet& objet : lu.objets)
+        inseres.push_back(Inserer_Objet(std::move(objet)));
+    if (Planche_Vide())
+        ListePointsPlanche = std::move(lu.planche);
+    return inseres;
+}
+
+std::vector<TypeObjetPtr> Remplacer_Reseau(ReseauLu lu) {
+    Detruire_Reseau();
+    Definir_Echelle(lu.echelle);
+    MultAspectAnnot = lu.multAspectAnnot;
+    TransX = lu.translation.X;
+    TransY = lu.translation.Y;
+    return Fusionner_Reseau(std::move(lu));
+}
+
+} // namespace Disque
