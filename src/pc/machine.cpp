@@ -2,8 +2,12 @@
 
 #include "host/input.h"
 #include "host/process.h"
+#include "pc/dma.h"
+#include "pc/interrupts.h"
 #include "pc/keyboard.h"
 #include "pc/mouse_driver.h"
+#include "pc/sound_card.h"
+#include "pc/uart.h"
 #include "pc/video.h"
 
 #include <algorithm>
@@ -64,6 +68,8 @@ void deliver_interrupts() {
     const std::int64_t tick = timer_ticks();
     if (std::exchange(last_tick, tick) != tick && timer_hook)
         timer_hook();
+    uart::service();
+    sound_card::service();
 }
 
 } // namespace
@@ -73,7 +79,11 @@ bool wait(Duration deadline, Listen listen) {
     fetch_input();
     if (!input_ready(listen)) {
         const Duration next_tick = (timer_ticks() + 1) * tick_period;
-        host::sleep_until(std::min({deadline, next_frame, next_tick}), listen != Listen::nothing && queue.empty());
+        const Duration wake = std::min({deadline, next_frame, next_tick, sound_card::next_deadline()});
+        if (uart::watched())
+            uart::sleep_until(wake);
+        else
+            host::sleep_until(wake, listen != Listen::nothing && queue.empty());
         fetch_input();
     }
     last_wait = now();
@@ -95,6 +105,10 @@ void keep_alive(Listen listen) {
         }
 }
 
+bool key_queued() {
+    return std::ranges::any_of(queue, is<host::TextTyped, host::KeyStruck>);
+}
+
 bool take_close_request() {
     return std::exchange(close_requested, false);
 }
@@ -105,6 +119,10 @@ void reset_machine() {
     last_wait = now();
     timer_hook = nullptr;
     keyboard::reset();
+    interrupts::reset();
+    dma::reset();
+    uart::reset();
+    sound_card::reset();
 }
 
 std::int64_t timer_ticks() {

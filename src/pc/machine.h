@@ -28,10 +28,13 @@ bool wait(Duration deadline, Listen listen);
 /// For long work: lets a frame and the interrupts through when one is due, and never sleeps.
 void keep_alive(Listen listen = Listen::nothing);
 
+/// Whether a key is among the input that the waits have kept for later.
+bool key_queued();
+
 /// Whether the window's close button was pressed since the last call.
 bool take_close_request();
 
-/// Forgets all input and hooks, as at power-on.
+/// Forgets all input and hooks and resets the devices, as at power-on.
 void reset_machine();
 
 /// Ticks of the 18.2 Hz timer.
