@@ -1,5 +1,7 @@
 #include "vdn/program.h"
 
+#include "digital/interface_commands.h"
+#include "digital/serial_port.h"
 #include "model/catalogue.h"
 #include "model/layout.h"
 #include "pc/console.h"
@@ -11,6 +13,7 @@
 #include "platform/icons.h"
 #include "platform/mouse.h"
 #include "platform/program_files.h"
+#include "platform/sound.h"
 #include "platform/status_line.h"
 #include "platform/stopwatch.h"
 #include "platform/text.h"
@@ -57,12 +60,15 @@ void Initialiser_Systeme(const Arguments& /*arguments*/) {
     Installer_ModeGraphique_Cfg(Decrypter(NomVELDORAN));
     FnctScrn::Initialiser_Cfg();
     GraphBis::Initialiser_Cfg();
+    SBlaster::Initialiser_Cfg();
     Chargement_Icones(Fichier_Programme(FichierGPH));
 
     IcoMAIN::Initialiser();
     Reseau::Initialiser();
     Charger_CatalogueCfg();
     Verifier_FichierTMP();
+    RS232COM::Initialiser();
+    MarkDigital::Initialiser();
     if (!Initialisation_Souris())
         Fin_Programme("MOUSE DRIVER IS NOT INSTALLED");
 
