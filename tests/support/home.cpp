@@ -16,6 +16,8 @@ Home::Home() {
     setenv("VELDORAN", PROGRAM_DIR, 1);
     unsetenv("TEMP");
     unsetenv("TMP");
+    for (const char* port : {"VDN_COM1", "VDN_COM2", "VDN_COM3", "VDN_COM4"})
+        unsetenv(port);
 }
 
 Home::~Home() {

@@ -2,6 +2,7 @@
 
 #include "platform/errors.h"
 #include "platform/wait.h"
+#include "support/headless/devices.h"
 #include "vdn/program.h"
 
 #include <algorithm>
@@ -20,6 +21,7 @@ void leave_picture() {
 } // namespace
 
 Machine::Machine() {
+    headless::devices = {};
     headless::desktop = {.user = [this] {
         // The picture is taken at once: on its way out the program closes its windows.
         const Garde on_failure([this] {
