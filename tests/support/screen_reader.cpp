@@ -2,6 +2,8 @@
 
 #include "platform/view.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <bit>
 #include <cstring>
@@ -101,4 +103,11 @@ void save_screen(const std::filesystem::path& file) {
         const auto [red, green, blue] = pc::video::palette()[colour];
         out << red << green << blue;
     }
+}
+
+std::filesystem::path failure_picture(const std::string& extension) {
+    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string(test->test_suite_name()) + "." + test->name() + extension;
+    std::ranges::replace(name, '/', '-');
+    return std::filesystem::path(PICTURES_DIR) / name;
 }

@@ -23,3 +23,5 @@ graphics::Rect work_area();
 
 /// As a binary PPM file.
 void save_screen(const std::filesystem::path& file);
+/// Where the running test leaves a picture of its failure.
+std::filesystem::path failure_picture(const std::string& extension);

@@ -5,15 +5,10 @@
 #include "support/headless/devices.h"
 #include "vdn/program.h"
 
-#include <algorithm>
-
 namespace {
 
 void leave_picture() {
-    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(test->test_suite_name()) + "." + test->name() + ".ppm";
-    std::ranges::replace(name, '/', '-');
-    const auto file = std::filesystem::path(PICTURES_DIR) / name;
+    const auto file = failure_picture(".ppm");
     save_screen(file);
     std::cout << "The screen at that moment: " << file.string() << '\n';
 }

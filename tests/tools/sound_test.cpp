@@ -1,7 +1,8 @@
+#include "support/process.h"
+
 #include <gmock/gmock.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 
 namespace {
@@ -10,11 +11,11 @@ namespace fs = std::filesystem;
 
 /// The samples as sox decodes them, 0 being silence.
 std::vector<int> decoded(const fs::path& sound) {
-    std::FILE* sox = popen(("sox -D '" + sound.string() + "' -t u8 -").c_str(), "r");
+    const Outcome sox = run_program({"sox", "-D", sound, "-t", "u8", "-"});
+    EXPECT_EQ(sox.status, 0) << sox.errors;
     std::vector<int> samples;
-    for (int byte; (byte = std::fgetc(sox)) != EOF;)
+    for (const unsigned char byte : sox.output)
         samples.push_back(byte - 128);
-    EXPECT_EQ(pclose(sox), 0);
     return samples;
 }
 

@@ -1,0 +1,28 @@
+#include "support/real_window.h"
+
+#include <gmock/gmock.h>
+
+#include <csignal>
+
+namespace {
+
+using testing::HasSubstr;
+
+class RealVDN : public testing::Test {
+protected:
+    RealVDN() { window.start({"VDN", "/S"}).sees("WELCOME"); }
+
+    Home home;
+    RealWindow window{home};
+};
+
+TEST_F(RealVDN, HelpAndTheQuitQuestionWorkByKeyboardAndMouse) {
+    window.press("alt+h").sees("H E L P").click("QUIT").sees_no("H E L P");
+    window.press("Escape").sees("discarding").type("n").sees_no("discarding");
+    window.press("Escape").click("YES");
+    const Outcome outcome = window.finish();
+    EXPECT_EQ(outcome.status, 0) << outcome.errors;
+    EXPECT_THAT(outcome.output, HasSubstr("Thanks for using"));
+}
+
+} // namespace
