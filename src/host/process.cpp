@@ -38,10 +38,14 @@ std::uint64_t available_memory() {
 void catch_signals() {
     struct sigaction action {};
     action.sa_handler = record_signal; // without SA_RESTART, so that a blocking call returns
-    for (const int signal : {SIGINT, SIGTERM, SIGHUP})
+    for (const int signal : {SIGINT, SIGQUIT, SIGTERM, SIGHUP})
         sigaction(signal, &action, nullptr);
     std::signal(SIGPIPE, SIG_IGN);
     std::signal(SIGXFSZ, SIG_IGN);
+}
+
+bool signal_pending() {
+    return received_signal != 0;
 }
 
 int take_signal() {

@@ -18,10 +18,6 @@ namespace {
 
 using pc::console::write_line;
 
-constexpr int CodeErreur = 1;
-constexpr int CodeErreurTas = 203;
-constexpr int CodePremierSignal = 128;
-
 std::vector<void (*)()> ProceduresSortie;
 bool ProgrammeEnCours = false;
 
@@ -38,9 +34,9 @@ void Executer_Sorties() {
 
 /// `code` is that of the error report; nothing after a normal end.
 void Procedure_Sortie(std::optional<int> code) {
-    ProgrammeEnCours = false;
     Executer_Sorties();
     pc::video::close();
+    ProgrammeEnCours = false; // only now: at a log-out the display goes while the exit procedures run
     Detruire_FichierTMP();
     if (code) {
         write_line("Error occured (code " + NumStr(*code) + ") ");

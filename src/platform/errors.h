@@ -6,6 +6,11 @@
 
 inline namespace Errors {
 
+// Exit statuses.
+constexpr int CodeErreur = 1;
+constexpr int CodeErreurTas = 203;
+constexpr int CodePremierSignal = 128; ///< plus the signal's number
+
 /// What `Fin_Programme` throws.
 struct ErreurFatale {
     std::string message;

@@ -1,0 +1,5 @@
+#include "upgrade/program.h"
+
+int main() {
+    return Programme_UPGRDVDN();
+}
