@@ -29,6 +29,7 @@ public:
             Exiger(!lecteur_.Fini());
             ligne_ = StrCompact(lecteur_.Ligne());
         } while (ligne_.empty() || ligne_.starts_with('#'));
+        ligne_ = graphics::from_utf8(ligne_).value_or(ligne_); // the user's editor most likely writes UTF-8
         return StrCompact(ligne_.substr(ligne_.find('=') + 1));
     }
 

@@ -1,15 +1,23 @@
 #include "platform/heap.h"
 
 #include <cstdlib>
+#include <utility>
 
 // The sanitizers bring allocation functions of their own, and need them.
 #ifndef VDN_SANITIZE
 
+namespace {
+
+/// Given back when the heap runs out, so that the exit procedures and the report have room to run.
+void* Reserve = std::malloc(100'000);
+
+} // namespace
+
 void* operator new(std::size_t taille) {
-    void* bloc = std::malloc(taille ? taille : 1);
-    if (!bloc)
-        throw TasEpuise(taille);
-    return bloc;
+    if (void* bloc = std::malloc(taille ? taille : 1))
+        return bloc;
+    std::free(std::exchange(Reserve, nullptr));
+    throw TasEpuise(taille);
 }
 
 void operator delete(void* bloc) noexcept {

@@ -78,7 +78,7 @@ bool Entete_Valide(std::string_view fichier) {
 }
 
 std::optional<std::vector<PageHyperTexte>> Chercher_Sujet(std::string_view fichier, std::string_view sujet) {
-    const auto entree = Chercher_Index(fichier, sujet);
+    const auto entree = Chercher_Index(fichier, sujet.substr(0, MaxLienStr));
     if (!entree || !Enregistrement(fichier, entree->position))
         return std::nullopt;
     std::vector<PageHyperTexte> pages(1);

@@ -86,8 +86,8 @@ void text_typed(const std::string& text) {
     if (modifiers.alt || text.empty())
         return;
     // A right Alt that leaves its letter unchanged is a plain Alt.
-    const int letter = last_key.keysym.mod & KMOD_RALT && text[0] == last_key.keysym.sym ? text[0] : 0;
-    if (const int code = letter_scan_code(letter))
+    const SDL_Keysym& key = last_key.keysym;
+    if (const int code = key.mod & KMOD_RALT && SDL_tolower(text[0]) == key.sym ? letter_scan_code(key.sym) : 0)
         events.emplace_back(KeyStruck{code, last_key.repeat != 0});
     else
         events.emplace_back(TextTyped{text, last_key.repeat != 0});
