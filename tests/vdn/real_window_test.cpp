@@ -25,4 +25,20 @@ TEST_F(RealVDN, HelpAndTheQuitQuestionWorkByKeyboardAndMouse) {
     EXPECT_THAT(outcome.output, HasSubstr("Thanks for using"));
 }
 
+TEST_F(RealVDN, ASignalEndsItInOrder) {
+    window.program().signal(SIGHUP);
+    const Outcome outcome = window.finish();
+    EXPECT_EQ(outcome.status, 128 + SIGHUP);
+    EXPECT_THAT(outcome.output, HasSubstr("Current session is not saved !"));
+}
+
+TEST_F(RealVDN, ALostDisplayEndsItInOrder) {
+    write_file("_VDN_VDN.TMP", "left over");
+    window.end_server();
+    const Outcome outcome = window.finish();
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_THAT(outcome.output, HasSubstr("Current session is not saved !"));
+    EXPECT_TRUE(std::filesystem::is_empty(home.path()));
+}
+
 } // namespace

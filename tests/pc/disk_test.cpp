@@ -1,0 +1,96 @@
+#include "pc/disk.h"
+
+#include "support/home.h"
+
+#include <gmock/gmock.h>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace pc::disk;
+
+class Disk : public testing::Test {
+protected:
+    Disk() { mount(); }
+
+    Home home;
+};
+
+TEST_F(Disk, PathsLeadFromEitherDriveWhateverTheirCaseAndSlashes) {
+    write_file("Trains/été 1/plan.lyo", "plan");
+    const std::string outside = home.path().string() + "/trains/\x82t\x82 1/plan.lyo";
+    for (const std::string& path : {std::string("C:\\TRAINS\\\x82T\x82 1\\PLAN.LYO"),
+                                    std::string("c:trains/./x/..//\x82t\x82 1/Plan.lyo"), outside, "Z:" + outside}) {
+        EXPECT_EQ(read_file(path), "plan") << path;
+        EXPECT_EQ(full_path(path), "C:\\Trains\\\x82t\x82 1\\plan.lyo");
+    }
+    EXPECT_EQ(to_host("A:PLAN.LYO"), std::nullopt);
+    EXPECT_EQ(to_host(std::string("a\0b", 3)), std::nullopt);
+    EXPECT_EQ(to_host("/../.."), "/");
+}
+
+TEST_F(Disk, EachDriveRemembersItsDirectory) {
+    fs::create_directory("plans");
+    EXPECT_TRUE(change_directory("PLANS"));
+    EXPECT_FALSE(change_directory("missing"));
+    EXPECT_TRUE(change_directory("Z:"));
+    EXPECT_EQ(current_directory(), "Z:\\");
+    EXPECT_TRUE(change_directory("C:"));
+    EXPECT_EQ(current_directory(), "C:\\plans");
+}
+
+TEST_F(Disk, EveryListedNameOpensItsOwnFile) {
+    const std::vector<std::string> names{"plan", "PLAN", "Plan", "東京",   "大阪",
+                                         "a\\b", "c:d",  "50%",  "\xFF\n", " blank "};
+    for (const std::string& name : names)
+        write_file(name, name);
+    fs::create_directory(".config");
+    fs::create_symlink("nowhere", "dangling");
+    mkfifo("fifo", 0600);
+
+    std::vector<std::string> contents;
+    for (const auto& entry : list(""))
+        contents.push_back(read_file(entry.name).value_or("unreadable"));
+    EXPECT_THAT(contents, testing::UnorderedElementsAreArray(names));
+    EXPECT_EQ(read_file("fifo"), std::nullopt);
+    EXPECT_FALSE(replace_file("fifo", "plan"));
+}
+
+TEST_F(Disk, ReplacingKeepsTheNameTheLinkAndThePermissions) {
+    write_file("store/real.lyo", "old");
+    fs::permissions("store/real.lyo", fs::perms(0640));
+    fs::create_symlink("store/real.lyo", "plan.lyo");
+    EXPECT_TRUE(replace_file("PLAN.LYO", "new"));
+    EXPECT_EQ(contents_of("store/real.lyo"), "new");
+    EXPECT_EQ(fs::status("store/real.lyo").permissions(), fs::perms(0640));
+    EXPECT_TRUE(fs::is_symlink("plan.lyo"));
+    EXPECT_FALSE(fs::exists("PLAN.LYO"));
+}
+
+TEST_F(Disk, AFailedWriteLeavesTheOldFileAndNothingElse) {
+    write_file("plan.lyo", "old");
+    const auto replace_on_a_full_disk = [] {
+        const rlimit ten_bytes{10, 10};
+        std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &ten_bytes);
+        _exit(replace_file("plan.lyo", std::string(100, 'x')));
+    };
+    EXPECT_EXIT(replace_on_a_full_disk(), testing::ExitedWithCode(false), "");
+    EXPECT_FALSE(replace_file("missing\\plan.lyo", "new"));
+    EXPECT_EQ(contents_of("plan.lyo"), "old");
+    EXPECT_THAT(list(""), testing::SizeIs(1));
+}
+
+TEST_F(Disk, APrivateFileIsNeverWrittenThroughALink) {
+    write_file("precious", "kept");
+    fs::create_symlink("precious", "work.tmp");
+    EXPECT_TRUE(create_private_file("WORK.TMP", "scratch"));
+    EXPECT_EQ(contents_of("precious"), "kept");
+    EXPECT_EQ(fs::symlink_status("work.tmp").permissions(), fs::perms(0600));
+}
+
+} // namespace

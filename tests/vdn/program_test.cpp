@@ -1,0 +1,140 @@
+#include "vdn/program.h"
+
+#include "platform/errors.h"
+#include "platform/heap.h"
+#include "platform/program_files.h"
+#include "platform/screen.h"
+#include "platform/wait.h"
+#include "support/process.h"
+#include "support/story.h"
+
+#include <csignal>
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+class Program : public Machine {
+protected:
+    /// Plays the script against the whole of VDN, or against a body of the test's own.
+    Outcome outcome_of(const std::function<int()>& program = [] { return Programme_VDN({"/S"}); }) {
+        Outcome outcome;
+        testing::internal::CaptureStdout();
+        run([&] { outcome.status = program(); });
+        outcome.output = testing::internal::GetCapturedStdout();
+        return outcome;
+    }
+
+    void expect_fatal(const std::string& message) {
+        const Outcome outcome = outcome_of();
+        EXPECT_EQ(outcome.status, 1);
+        EXPECT_THAT(outcome.output, HasSubstr(message + ".\nProgram aborted !\n\nError occured (code 0) \n"));
+        EXPECT_THAT(outcome.output, EndsWith("\n\nReturn to OS\n"));
+    }
+};
+
+TEST_F(Program, ANormalEndThanksAndTellsTheTime) {
+    user.pause(65s).press(_Escape).press('y');
+    const Outcome outcome = outcome_of();
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_THAT(outcome.output, StartsWith("Thanks for using VELDORAN v3.0.8 - "));
+    EXPECT_THAT(outcome.output, HasSubstr("\nTime : 0h 1min 5sec\n\nPlease, edit VDN-US.CFG"));
+    EXPECT_TRUE(fs::is_empty(home.path()));
+}
+
+TEST_F(Program, FaultsAtTheStartAreFatal) {
+    const fs::path directory = home.own_program_directory();
+    fs::remove(directory / "ICONES.GPH");
+    expect_fatal("\\PROGRAM\\ICONES.GPH' NOT FOUND");
+    home.configure("PiloteGraphique", "svga");
+    expect_fatal("Fatal error : SVGA GRAPHICS MODE UNKNOWN");
+    home.configure("CouleurRail", "blue");
+    expect_fatal("'VDN-US.CFG'.\nLine with error(s) : CouleurRail = blue");
+    fs::remove(directory / "VDN-US.CFG");
+    expect_fatal("Fatal error : CONFIG. FILE 'VDN-US.CFG' NOT FOUND");
+}
+
+TEST_F(Program, TheTemporaryFileGoesToTheFirstPlaceThatTakesIt) {
+    const auto temporary_file = [] {
+        Initialiser_Systeme({"/S"});
+        return FichierTMP;
+    };
+    fs::create_directory("tmp");
+    setenv("TMP", "tmp", 1);
+    EXPECT_EQ(temporary_file(), "C:\\tmp\\_VDN_VDN.TMP");
+    setenv("TEMP", "/no/such/place", 1);
+    EXPECT_EQ(temporary_file(), "C:\\_VDN_VDN.TMP");
+    fs::create_directory("_VDN_VDN.TMP");
+    expect_fatal("Cannot create TMP file -> C:\\_VDN_VDN.TMP");
+}
+
+TEST_F(Program, ASignalEndsItThroughTheExitProceduresWhichASecondOneDoesNotCutShort) {
+    static std::string done;
+    user.then([] {
+        done.clear();
+        write_file("_VDN_VDN.TMP", "left over");
+        Installer_Sortie([] { done += " first"; });
+        Installer_Sortie([] {
+            if (std::exchange(done, "begun").empty())
+                std::raise(SIGINT);
+            Temporisation(10);
+            done = "second";
+        });
+        std::raise(SIGTERM);
+    });
+    user.press('x');
+    const Outcome outcome = outcome_of();
+    EXPECT_EQ(outcome.status, 128 + SIGTERM);
+    EXPECT_THAT(outcome.output, StartsWith("Error occured (code 143) \nCurrent session is not saved !\n"));
+    EXPECT_EQ(done, "second first");
+    EXPECT_TRUE(fs::is_empty(home.path()));
+}
+
+TEST_F(Program, AnExhaustedHeapHasItsOwnReport) {
+    const Outcome outcome = outcome_of([] { return Executer_Programme([] { throw TasEpuise(65535); }); });
+    EXPECT_EQ(outcome.status, 203);
+    EXPECT_THAT(outcome.output, StartsWith("Out of Memory...\nUnable to allocate 65.535 byte(s). [Free memory : "));
+    EXPECT_THAT(outcome.output, HasSubstr(" byte(s)]\nError occured (code 203) \n"));
+}
+
+TEST_F(Program, TheMainMenuWorksInEveryMode) {
+    const std::pair<std::string, Pixel> modes[] = {{"EGA", {639, 349}},
+                                                   {"VGA", {639, 479}},
+                                                   {"VESA800", {799, 599}},
+                                                   {"VESA1024", {1023, 767}},
+                                                   {"VESA1280", {1279, 1023}}};
+    for (const auto& [mode, corner] : modes) {
+        home.configure("PiloteGraphique", mode);
+        if (mode.starts_with("VESA"))
+            user.sees("Does your MOUSE appear").press('y');
+        user.sees("WELCOME TO VELDORAN v3.0").tap(Target::picture("Aide")).tap("QUIT").tap("<<").tap("YES");
+        EXPECT_EQ(outcome_of().status, 0) << mode;
+        EXPECT_EQ((Pixel{MaxScrnX, MaxScrnY}), corner);
+    }
+    user.press('n');
+    EXPECT_THAT(outcome_of().output, StartsWith("Thanks")) << "the mouse does not appear";
+}
+
+TEST_F(Program, TheBackgroundAndTheCursorTakeOnlyColoursOfThePalette) {
+    home.configure("CouleurFond", "8");
+    home.configure("CouleurSouris", "200");
+    user.close_window().press('y');
+    outcome_of();
+    EXPECT_EQ(headless::desktop.colours.front(), 0x0000FF);
+    EXPECT_EQ(headless::desktop.colours.back(), 0xFF0000);
+}
+
+TEST_F(Program, WithoutADisplayTheRealOneSaysSo) {
+    const Outcome outcome = run_program({PROGRAM_DIR "/VDN"}, {.environment = {{"DISPLAY", ""},
+                                                                               {"WAYLAND_DISPLAY", "none"},
+                                                                               {"SDL_VIDEODRIVER", ""},
+                                                                               {"VELDORAN", ""},
+                                                                               {"ASAN_OPTIONS", "detect_leaks=0"}}});
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_THAT(outcome.output, StartsWith("Fatal error : VGA GRAPHICS MODE NOT AVAILABLE.\n"));
+}
+
+} // namespace
