@@ -149,6 +149,10 @@ std::string current_directory() {
 }
 
 bool change_directory(std::string_view path) {
+    // A drive must not be lost with the directory it remembers, which may have been on a medium since removed.
+    for (Drive& drive : drives)
+        if (&drive != current_drive && !host::can_enter(drive.current))
+            drive.current = drive.root;
     const auto found = to_host(path);
     return found && enter(*found);
 }

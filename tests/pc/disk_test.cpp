@@ -41,6 +41,11 @@ TEST_F(Disk, EachDriveRemembersItsDirectory) {
     EXPECT_EQ(current_directory(), "Z:\\");
     EXPECT_TRUE(change_directory("C:"));
     EXPECT_EQ(current_directory(), "C:\\plans");
+
+    change_directory("Z:");
+    fs::remove("plans");
+    EXPECT_TRUE(change_directory("C:"));
+    EXPECT_EQ(current_directory(), "C:\\");
 }
 
 TEST_F(Disk, EveryListedNameOpensItsOwnFile) {

@@ -1,5 +1,7 @@
 #include "platform/boxes.h"
 
+#include "platform/input.h"
+#include "platform/view.h"
 #include "support/story.h"
 
 namespace {
@@ -28,6 +30,19 @@ TEST_F(Boxes, TheCloseButtonInterruptsADialogAndLeavesItAsItWas) {
     user.press(_AltH).sees("H E L P").close_window().sees("discarding").press('N');
     user.sees_no("discarding").click("QUIT").sees_no("H E L P");
     run();
+}
+
+TEST_F(Boxes, TheCloseButtonInterruptsADragAndLeavesItAsItWas) {
+    const auto hidden = FormeSouris(Souris_Forme_Vide);
+    const auto confined = Souris_Rectangle({10, 30, 100, 100});
+    Ecran_Travail();
+    const Rect viewport = Ecran.viewport();
+    const EtatGraphique dragging(ModeBit::Xor);
+    user.move(Pixel{50, 50}).close_window().close_window().tap("NO").press(_Espace);
+    run([] { EXPECT_EQ(Attendre_Touche_Ou_Clic(), _Espace); });
+    EXPECT_EQ(Ecran.viewport(), viewport);
+    EXPECT_EQ(Ecran.write_mode(), graphics::WriteMode::exclusive_or);
+    EXPECT_EQ(Click + viewport.top_left(), (Pixel{50, 50}));
 }
 
 } // namespace
