@@ -142,8 +142,11 @@ bool open_window(const std::string& title, ScreenSize size) {
 
 void close_window() {
     if (const DisplayAccess display; display) {
-        SDL_DestroyWindow(window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        // On X11 SDL sends its window wake-up calls over a second connection, and one that a busy server handles after
+        // the window's destruction is a fatal error. There the end of the process destroys it.
+        SDL_HideWindow(window);
+        if (std::string_view(SDL_GetCurrentVideoDriver()) != "x11")
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
         window = nullptr;
     }
 }
