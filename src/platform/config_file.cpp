@@ -116,8 +116,7 @@ void Lire_Configuration(std::string_view nom) {
     const auto texte = pc::disk::read_file(nom);
     if (!texte)
         Fin_Programme("CONFIG. FILE 'VDN-US.CFG' NOT FOUND");
-    // An editor of today saves an accented designer or folder in UTF-8.
-    Reglages = Analyser_Configuration(graphics::from_utf8(*texte).value_or(*texte));
+    Reglages = Analyser_Configuration(*texte);
 }
 
 } // namespace Config

@@ -26,17 +26,17 @@ TEST_F(View, PanningCentresThePlaceClickedEvenWithTallPixels) {
     home.configure("PiloteGraphique", "EGA");
     start();
     const Point place = Reel({100, 60});
-    Translation_Souris({100, 60});
+    Centrer_Vue(place);
     EXPECT_EQ(Scrn(place), (Pixel{319, 181}));
 }
 
 TEST_F(View, TheScaleSearchTakesTheLargestStepThatFits) {
     const Boite box{{-100, -20}, {50, 20}};
-    EXPECT_TRUE(Chercher_Echelle(box));
+    EXPECT_TRUE(Cadrer_Vue(box));
     EXPECT_TRUE(Rail_Valide(box.Min));
     Definir_Echelle(Echelle + Reglages.PasEchelle);
     EXPECT_FALSE(Rail_Valide(box.Min));
-    EXPECT_FALSE(Chercher_Echelle({{}, {1e9, 0}}));
+    EXPECT_FALSE(Cadrer_Vue({{}, {1e9, 0}}));
 }
 
 TEST_F(View, ALineKeepsItsSlopeHoweverFarItsEnds) {

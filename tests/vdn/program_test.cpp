@@ -110,7 +110,7 @@ TEST_F(Program, TheMainMenuWorksInEveryMode) {
         home.configure("PiloteGraphique", mode);
         if (mode.starts_with("VESA"))
             user.sees("Does your MOUSE appear").press('y');
-        user.sees("WELCOME TO VELDORAN v3.0").tap(Target::picture("Aide")).tap("QUIT").tap("<<").tap("YES");
+        user.sees("WELCOME TO VELDORAN v3.0").tap(Target::picture("Aide")).tap("QUIT").tap("Return to OS").tap("YES");
         EXPECT_EQ(outcome_of().status, 0) << mode;
         EXPECT_EQ((Pixel{MaxScrnX, MaxScrnY}), corner);
     }
