@@ -1,5 +1,6 @@
 #include "model/electros.h"
 
+#include "model/rail_routes.h"
 #include "model/rails.h"
 #include "model/track_drawing.h"
 
@@ -124,7 +125,7 @@ void Tracer_Electro(const TypeElectroDCC& electro, CouleursElectro couleurs) {
         return Tracer_Rail(rail,
                            Couleurs_Unies(couleurs.inactif == couleurs.signal ? couleurs.inactif : couleurs.actif));
     if (electro.Est_Adresse())
-        rail.NumEltActif = electro.PosReelle[electro.NumPosActive - 1];
+        Prendre_Route(rail, electro.PosReelle[electro.NumPosActive - 1]);
     Tracer_DCCAiguillage(rail, couleurs.inactif, couleurs.actif);
 }
 

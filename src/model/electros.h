@@ -35,6 +35,7 @@ struct TypeElectroDCC {
     ObjetElectro ElectroDCCPtr;
 
     bool Est_Adresse() const { return Adresse[0] >= 0; }
+    bool Est_Triple() const { return NbPos == NbPosMax; }
 };
 
 inline TypeListe<TypeElectroDCC> ListeElectrosDCC;

@@ -26,6 +26,16 @@ int Homologue(int numero) {
     return numero < 3 ? numero + 2 : numero - 2;
 }
 
+/// The code that the active route has when it is travelled the other way.
+std::uint8_t Route_Inverse(const TypeRail& rail) {
+    const auto [t, u] = Chiffres(rail);
+    if (rail.Classe == AiguilTripleAsym || (rail.Classe == AiguilCourbe1 && t == 3))
+        return Code(t, Compagnon(u));
+    if (rail.Classe == CourbeSpeciale || rail.Classe == AiguilCourbe1 || rail.Classe == AiguilCourbe2)
+        return Code(u, t);
+    return rail.NumEltActif;
+}
+
 } // namespace
 
 Suite<Troncon, NbreElementMax> Troncons_Rail(const TypeRail& rail) {
@@ -91,12 +101,13 @@ void Route_Suivante(TypeRail& rail) {
     }
 }
 
+void Prendre_Route(TypeRail& rail, std::uint8_t route) {
+    for (std::size_t i = 0; i < rail.Element.size() && rail.NumEltActif != route && Route_Inverse(rail) != route; ++i)
+        Route_Suivante(rail);
+}
+
 void Retourner_Rail(TypeRail& rail) {
-    const auto [t, u] = Chiffres(rail);
-    if (rail.Classe == AiguilTripleAsym || (rail.Classe == AiguilCourbe1 && t == 3))
-        rail.NumEltActif = Code(t, Compagnon(u));
-    else if (rail.Classe == CourbeSpeciale || rail.Classe == AiguilCourbe1 || rail.Classe == AiguilCourbe2)
-        rail.NumEltActif = Code(u, t);
+    rail.NumEltActif = Route_Inverse(rail);
     for (TypeElement& element : rail.Element)
         element = Inverser_Element(element);
 }

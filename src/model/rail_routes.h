@@ -25,6 +25,9 @@ bool Route_Valide(TypeClasse classe, int route);
 /// Makes the next route of a switch the active one.
 void Route_Suivante(TypeRail& rail);
 
+/// Makes a route the active one. Its code may date from before the rail was turned round.
+void Prendre_Route(TypeRail& rail, std::uint8_t route);
+
 /// Turns the sense of travel round. Nothing moves.
 void Retourner_Rail(TypeRail& rail);
 

@@ -1,5 +1,6 @@
 #include "vdn/main_menu.h"
 
+#include "digital/digital_menu.h"
 #include "editor/accessories_menu.h"
 #include "editor/annotations_menu.h"
 #include "editor/bench_menu.h"
@@ -80,6 +81,8 @@ void Traitement_Principal() {
             Aide_HyperTexte("INDEX");
         else if (Id == idSelection)
             Fenetre_Info("Press [CTRL] to access \"Selections\", except from <Main VELDORAN> Menu");
+        else if (Id == idDigital)
+            Traitement_Digital();
     }
 }
 

@@ -1,5 +1,6 @@
 #include "vdn/program.h"
 
+#include "digital/digital_menu.h"
 #include "digital/interface_commands.h"
 #include "digital/serial_port.h"
 #include "model/catalogue.h"
@@ -63,6 +64,7 @@ void Initialiser_Systeme(const Arguments& /*arguments*/) {
     SBlaster::Initialiser_Cfg();
     Chargement_Icones(Fichier_Programme(FichierGPH));
 
+    IcoDCC1::Initialiser();
     IcoMAIN::Initialiser();
     Reseau::Initialiser();
     Charger_CatalogueCfg();
