@@ -1,0 +1,132 @@
+#include "digital/digital_file.h"
+
+#include "digital/editors.h"
+#include "model/layout.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+std::string replaced(std::string text, const std::string& old, const std::string& by) {
+    return text.replace(text.find(old), old.size(), by);
+}
+
+class DigitalFile : public DigitalEditors {
+protected:
+    DigitalFile() {
+        lay("S24188", {{0, -40}});
+        TypeElectroDCC& turnout = lay_electro("W24611", {});
+        turnout = {{12, -1}, "Yard", {1, 2}, {1, 0}, 2, 2, turnout.ElectroDCC, turnout.ElectroDCCPtr};
+        lay_electro("W24630", {40, 0}).Adresse = {7, 8};
+        lay_electro("S24997", {80, 0});
+        put_signal({0, 40}).Adresse[0] = 30;
+        ListeLocosDCC.Inserer({80, "", "", 0, 1});
+        ListeLocosDCC.Inserer({3, "Red Arrow", "HORN", 4, 10, -1, 31});
+        Contact(2) = {.Position = {1, -0.25}, .Branche = true, .Actif = true};
+    }
+
+    /// The text of the layout as it is now.
+    std::string saved_text() {
+        std::filesystem::remove(home.path() / "DEPOT.DCC");
+        user.enter("depot.xyz").sees("* DCC-layout saved as : C:\\DEPOT.DCC *").press(_Espace);
+        run(Sauvegarder_DCCReseau);
+        const auto file = contents_of(home.path() / "DEPOT.DCC");
+        return Decompresser(file, "[FICHIER DE SAUVEGARDE POUR VELDORAN DIGITAL v3.0]").value().texte;
+    }
+
+    void load(const std::string& text, const std::string& error = "") {
+        write_file(home.path() / "OTHER.DCC", Compresser(FichierDCC.entete, "Make", text));
+        user.choose("OTHER");
+        if (!error.empty())
+            user.sees(error).press(_Espace);
+        run(Charger_DCCReseau);
+    }
+};
+
+TEST_F(DigitalFile, TheRecordsAreWrittenToTheByte) {
+    const std::string text = saved_text();
+    const std::string empty_slot = " 0.00000000000000E+0000  0.00000000000000E+0000\r\n0\r\n0\r\n0\r\n";
+    std::string end = "E1\r\n30 -1 \r\n\r\n2 1\r\n0 0 0 0 "
+                      "L\r\n3 Red Arrow\r\nHORN\r\n4 10\r\n31\r\nL\r\n80 \r\n\r\n0 1\r\n0\r\nS496\r\n" +
+                      empty_slot + " 1.00000000000000E+0000 -2.50000000000000E-0001\r\n1\r\n0\r\n0\r\n";
+    for (int slot = 3; slot <= 496; ++slot)
+        end += empty_slot;
+    EXPECT_TRUE(text.ends_with(end));
+    EXPECT_THAT(text, HasSubstr("\r\nE0\r\n12 -1 \r\nYard\r\n2 2\r\n1 2 1 0 RS24188\r\n"));
+    EXPECT_THAT(text, HasSubstr("\r\nE0\r\n7 8 \r\n\r\n3 1\r\n1 1 1 0 0 RW24611\r\n"));
+    EXPECT_THAT(text, HasSubstr("\r\nE2\r\n-1 -1 \r\n\r\n1 1\r\n1 0 0 RW24630\r\n"));
+}
+
+TEST_F(DigitalFile, WhateverTheEditorsLeaveComesBack) {
+    TypeElectroDCC& curved = lay_electro("W24671", {-60, 0});
+    curved.Adresse[0] = 40;
+    curved.PosReelle = {32, 12};
+    Retourner_Rail(rail_of(curved));
+    Inserer_Objet(rail_of(curved));
+    Route_Suivante(rail_of(curved));
+    lay("W24624", {{-60, 40}});
+    const std::string text = saved_text();
+
+    Detruire_Reseau();
+    load(text);
+    EXPECT_EQ(FichierDCCCourant, "C:\\OTHER.DCC");
+    EXPECT_GT(count_pixels(Reglages.CouleurFeedbackOFF, work_area()), 0);
+    EXPECT_EQ(ListeElectrosDCC.size(), 7U);
+    load(saved_text()); // each load reverses the lists
+    EXPECT_TRUE(saved_text() == text);
+}
+
+TEST_F(DigitalFile, ADamagedFileIsRefusedAndChangesNothing) {
+    const std::string text = saved_text();
+    const std::pair<const char*, const char*> damages[] = {
+        {"RW24611", "RW99999"},
+        {"E0\r\n12", "E1\r\n12"},
+        {"E0\r\n12", "E256\r\n12"},
+        {"12 -1 ", "0 -1 "},
+        {"12 -1 ", "257 -1 "},
+        {"7 8 ", "7 -1 "},
+        {"2 2\r\n1 2 1 0 ", "3 2\r\n1 2 1 1 0 "},
+        {"2 2\r\n1 2 1 0 ", "4 2\r\n1 2 1 2 1 0 "},
+        {"2 2\r\n1 2 1 0 ", "2 3\r\n1 2 1 0 "},
+        {"1 2 1 0 ", "1 3 1 0 "},
+        {"1 2 1 0 ", "1 2 2 0 "},
+        {"M4", "E0\r\n1 -1 \r\n\r\n2 1\r\n1 1 0 0 M4"}, // on the plain straight
+        {"3 Red", "81 Red"},
+        {"4 10\r\n", "33 10\r\n"},
+        {"4 10\r\n", "0 0\r\n"},
+        {"10\r\n31", "10\r\n32"},
+        {"S496", "S495"},
+        {"S496", "X496"},
+        {"0001\r\n1\r\n0\r\n0", "0001\r\n1\r\n1\r\n0"},
+    };
+    const std::string refusal = "* 'Make' (DAT file) is expected to be loaded *";
+    for (const auto& [sound, damaged] : damages) {
+        SCOPED_TRACE(damaged);
+        load(replaced(text, sound, damaged), refusal);
+    }
+    load(text.substr(0, text.find("S496")), refusal);
+    load(text.substr(0, text.size() - 3), refusal);
+    load(replaced(text, "RS24997", "E2\r\n1 -1 \r\n\r\n1 1\r\n1 0 0 RS24997"), "* Error(s) while reading ");
+    EXPECT_EQ(FichierDCCCourant, "C:\\DEPOT.DCC");
+    EXPECT_TRUE(saved_text() == text);
+}
+
+TEST_F(DigitalFile, ALoadedLocomotiveKeepsWithinItsMaximumAndItsSoundWithinTheSounds) {
+    const std::string text = saved_text();
+    for (const char* sound : {"..\\..\\SECRET", "/etc/SECRET", "Z:SECRET"}) {
+        load(replaced(text, "HORN\r\n4 10", sound + std::string("\r\n14 10")));
+        EXPECT_THAT(AdresseLoco_Trouvee(3),
+                    testing::Pointee(testing::FieldsAre(3, "Red Arrow", "SECRET", 10, 10, 1, 31)));
+    }
+}
+
+TEST_F(DigitalFile, TheMenuAsksBeforeALoadErasesTheLayout) {
+    saved_text();
+    ListeLocosDCC.Detruire();
+    in_digital_menu().press(_AltD).sees("layout will be erased... Continue anyway ?").press('N').sees_no("DEPOT");
+    user.click(Target::picture("ChargementDCC")).press('Y').choose("DEPOT").press(_Espace).sees("Red Arrow");
+    user.press(_Escape).press(_AltS).sees("C:\\DEPOT.DCC").press(_Entree).sees("saved as").press(_Espace);
+    run();
+}
+
+} // namespace

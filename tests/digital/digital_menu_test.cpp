@@ -1,0 +1,94 @@
+#include "digital/editors.h"
+#include "model/annotations.h"
+#include "model/undo.h"
+#include "platform/sound.h"
+#include "platform/view.h"
+
+namespace {
+
+using DigitalMenu = DigitalEditors;
+using LocoEditor = DigitalEditors;
+
+constexpr auto failed = "* Error(s) in Parameters or [ESC] *";
+
+TEST_F(DigitalMenu, ABeginnerIsWarnedUntilSayingYesAndRemindedOnEveryWayOut) {
+    Reglages.NiveauUtilisation = NiveauDebutant;
+    user.press(_AltC).sees("is only for MAERKLIN Digital").press('N').sees("<Main VELDORAN> Menu");
+    user.press(_AltC).sees("6050, 6051 and 6023").press('Y').sees("Press [SPACE] to display already-defined locos");
+    user.press(_Escape).sees("save Digital data [.DCC]").press('N').sees("<DIGITAL CTRL> Menu");
+    user.press(_Escape).press('Y').sees("<Main VELDORAN> Menu").sees_no("already-defined locos");
+    in_digital_menu();
+    run();
+}
+
+TEST_F(DigitalMenu, CommandsWaitForSomethingToActOn) {
+    in_digital_menu().press(_AltS).press(_AltR).press(_AltE).press(_AltF);
+    user.sees("already-defined locos").sees_no("SAVE DCC").press(_Espace).sees("* No Loco has been already defined *");
+    user.press(_Espace).then([] { lay("W24611"); }).press(_AltS).sees_no("SAVE DCC");
+    user.then([] { Contact(9).Branche = true; }).press(_AltS).sees("SAVE DCC-LAYOUT AS ...").press(_Escape);
+    run();
+}
+
+TEST_F(DigitalMenu, TheContactsSurviveEveryRedrawAndLeaveWithTheMenu) {
+    lay("S24188");
+    Annotations::Inserer({Annotation{"Yard", {-60, 40}}});
+    Contact(1) = {.Position = {30, 30}, .Branche = true};
+    const auto shown = [] { return count_pixels(Reglages.CouleurFeedbackOFF, work_area()) > 0; };
+    in_digital_menu().until("the contact shows", shown).press(_F3).until("it shows after F3", shown);
+    user.double_click(Point{-60, 40}).sees("RESCALE THIS TEXT").enter("2").until("it shows after that", shown);
+    user.hold(alt).click(Point{-60, 40}).let_go().press(_BackSp).press(_AltX).press(_F2).sees_no("SAVE LAYOUT");
+    user.press(_Escape).until("it has gone", [&] { return !shown(); });
+    run();
+    EXPECT_FALSE(Rails_Vide());
+    EXPECT_TRUE(Annotations_Vide());
+    EXPECT_FALSE(ListeUndo);
+    EXPECT_TRUE(Contact(1).Branche);
+}
+
+TEST_F(LocoEditor, ALocomotiveIsAddedOnceItsSoundHasBeenHeard) {
+    in_digital_menu().press(_AltL).sees("Address [1..80] : 1").enter("78").enter("  Crocodile ");
+    user.sees("Max. Speed [1..14] : 14").enter("9").sees("Press any key and select SoundFile").press(_Espace);
+    user.choose("HORN").until("it sounds", [] { return sbPlaying; });
+    user.sees("* DCC-Loco added : Crocodile [78, 9, HORN] *").press(_Espace);
+    user.press(_AltL).enter("5").enter("Twenty letters long, and more").press(_Entree).press(_Espace).choose("STEAM");
+    user.until("it sounds", [] { return sbPlaying; }).press(_Espace).then([] { EXPECT_FALSE(sbPlaying); });
+    user.sees("[5, 14, STEAM] *").press(_Espace).press(_Espace);
+    user.sees("  5   Twenty letters long, STEAM                14").sees(" 78   Crocodile            HORN").then([] {
+        EXPECT_LT(find_text(Ecran, "Twenty").value().y, find_text(Ecran, "Crocodile").value().y);
+    });
+    user.press(_Escape).sees_no("ALREADY-DEFINED LOCOS");
+    run();
+    EXPECT_EQ(ListeLocosDCC.size(), 2U);
+}
+
+TEST_F(LocoEditor, ADialogThatFailsAtAnyStepLeavesTheLocomotiveAsItWas) {
+    write_file(home.own_program_directory() / "SOUNDS/BROKEN.VOC", "no sound");
+    start();
+    Reglages.NiveauUtilisation = expert;
+    ListeLocosDCC.Inserer({3, "Railcar", "BELL", 4, 10});
+    const auto modify = [&]() -> User& { return user.press(_AltL).enter("3").sees("Delete this Address").press('N'); };
+    in_digital_menu();
+    for (const char* address : {"0", "81", "x", ""})
+        user.press(_AltL).enter(address).sees(failed).press(_Espace);
+    modify().sees("Train's Name : Railcar").press(_Escape).sees(failed).press(_Espace);
+    modify().enter("New").enter("15").sees(failed).press(_Espace);
+    modify().enter("New").enter("2").press(_Espace).sees("HORN").press(_Escape).sees(failed).press(_Espace);
+    modify().enter("New").enter("2").press(_Espace).choose("BROKEN").sees("opening/reading VOC SoundFile");
+    user.press(_Espace).sees(failed).press(_Espace);
+    run();
+    ASSERT_EQ(ListeLocosDCC.size(), 1U);
+    EXPECT_THAT(ListeLocosDCC.front(), testing::FieldsAre(3, "Railcar", "BELL", 4, 10, 1, 0));
+}
+
+TEST_F(LocoEditor, AnAddressInUseIsChangedOrDeleted) {
+    Reglages.sbIRQ = 0;
+    ListeLocosDCC.Inserer({3, "Railcar", "BELL", 12, 14, -1, 5});
+    ListeLocosDCC.Inserer({4, "Shunter"});
+    in_digital_menu().press(_AltL).enter("3").press(_Escape).type(" 2").press(_Entree).enter("8");
+    user.sees("Railcar 2 [3, 8, BELL]").press(_Espace).press(_AltL).enter("4").press('Y').sees_no("LOCO PARAMETERS");
+    run();
+    ASSERT_EQ(ListeLocosDCC.size(), 1U);
+    EXPECT_THAT(ListeLocosDCC.front(), testing::FieldsAre(3, "Railcar 2", "BELL", 8, 8, 1, 5));
+}
+
+} // namespace
