@@ -6,6 +6,7 @@
 #include "digital/electro_editor.h"
 #include "digital/feedback_editor.h"
 #include "digital/loco_editor.h"
+#include "digital/run_loop.h"
 #include "model/contacts.h"
 #include "model/current_rail.h"
 #include "model/electros.h"
@@ -48,6 +49,7 @@ void Charger_Confirme() {
 }
 
 void Lancer_Interface() {
+    Run_Interface();
     Afficher_DerniereLigne(InviteLocos, Champ::Invite);
 }
 

@@ -2,7 +2,7 @@
 
 #include "platform/wait.h"
 
-// The plan as the digital editors show it: with its contacts.
+// The plan as the digital menus show it: with its contacts.
 
 inline namespace IcoDCC1 {
 

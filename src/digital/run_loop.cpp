@@ -2,6 +2,7 @@
 
 #include "digital/cab_windows.h"
 #include "digital/digital_keys.h"
+#include "digital/digital_plan.h"
 #include "digital/emergency_key.h"
 #include "digital/feedback_polling.h"
 #include "digital/interface_commands.h"
@@ -9,7 +10,6 @@
 #include "digital/switching.h"
 #include "editor/editing_menu.h"
 #include "model/contacts.h"
-#include "model/layout.h"
 #include "model/locos.h"
 #include "platform/boxes.h"
 #include "platform/input.h"
@@ -241,8 +241,7 @@ void Run_Interface() {
     TypeMarche().Traiter();
 
     Fin_MaerklinCOM();
-    Tracer_Reseau(true);
-    Tracer_Feedbacks();
+    Tracer_ReseauDigital(true);
 }
 
 } // namespace IcoDCC2

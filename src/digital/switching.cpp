@@ -26,17 +26,13 @@ bool Est_Unique(const TypeElectroDCC& electro) {
     return electro.ElectroDCC == GenreElectro::UniqueDCC;
 }
 
-bool Est_Triple(const TypeElectroDCC& electro) {
-    return electro.NbPos == NbPosMax;
-}
-
 std::uint8_t Fil_Oppose(std::uint8_t fil) {
     return fil == PosDCCRed ? PosDCCGreen : PosDCCRed;
 }
 
 /// Which of its two addresses an electro counts under.
 int Rang_Effectif(const TypeElectroDCC& electro) {
-    return Est_Triple(electro) && electro.NumPosActive == 2 ? 1 : 0;
+    return electro.Est_Triple() && electro.NumPosActive == 2 ? 1 : 0;
 }
 
 int Adresse_Effective(const TypeElectroDCC& electro) {
@@ -45,7 +41,7 @@ int Adresse_Effective(const TypeElectroDCC& electro) {
 
 std::uint8_t Fil_Electro(const TypeElectroDCC& electro) {
     const std::uint8_t fil = electro.PosDCC[Rang_Effectif(electro)];
-    return Est_Triple(electro) || Est_Unique(electro) ? fil : Fil_Oppose(fil);
+    return electro.Est_Triple() || Est_Unique(electro) ? fil : Fil_Oppose(fil);
 }
 
 bool Meme_Groupe(const TypeElectroDCC& a, const TypeElectroDCC& b) {
@@ -68,10 +64,10 @@ void Retracer_Adresse(int adresse) {
 
 /// Goes on to the next position or, when a wire is given, to the one that it gives a two-position electro.
 void Positionner_Electro(TypeElectroDCC& electro, std::optional<std::uint8_t> fil = {}) {
-    if (Est_Unique(electro) || (fil && (Est_Triple(electro) || fil == electro.PosDCC[0])))
+    if (Est_Unique(electro) || (fil && (electro.Est_Triple() || fil == electro.PosDCC[0])))
         return;
     electro.NumPosActive = electro.NumPosActive % electro.NbPos + 1;
-    if (Est_Triple(electro))
+    if (electro.Est_Triple())
         electro.PosDCC = FilsTriple[electro.NumPosActive - 1];
     else
         electro.PosDCC[0] = Fil_Oppose(electro.PosDCC[0]);
@@ -145,7 +141,7 @@ std::vector<TypeImpulsion> Impulsions_Initiales(const TypeElectroDCC& electro) {
     const auto [a1, a2] = electro.Adresse;
     if (Est_Unique(electro) || !electro.Est_Adresse())
         return {};
-    if (Est_Triple(electro) && a2 != SansAdresse)
+    if (electro.Est_Triple() && a2 != SansAdresse)
         return {{a1, PosDCCGreen}, {a2, PosDCCGreen}, {a1, electro.PosDCC[0]}, {a2, electro.PosDCC[1]}};
     return {{a1, electro.PosDCC[0]}};
 }
@@ -170,7 +166,7 @@ void Cliquer_Electro() {
     if (!electro)
         return;
     const FormeSouris forme(Souris_Forme_Sablier);
-    if (Est_Triple(*electro))
+    if (electro->Est_Triple())
         Commuter_Triple(*electro, BoutonPresse == BoutonDroit);
     else
         Commuter_Simple(*electro);

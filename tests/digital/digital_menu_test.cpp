@@ -2,7 +2,7 @@
 #include "model/annotations.h"
 #include "model/undo.h"
 #include "platform/sound.h"
-#include "platform/view.h"
+#include "support/headless_interface.h"
 
 namespace {
 
@@ -43,6 +43,20 @@ TEST_F(DigitalMenu, TheContactsSurviveEveryRedrawAndLeaveWithTheMenu) {
     EXPECT_TRUE(Annotations_Vide());
     EXPECT_FALSE(ListeUndo);
     EXPECT_TRUE(Contact(1).Branche);
+}
+
+TEST_F(DigitalMenu, ATurnoutThatWasJustGivenItsAddressIsThrownInARun) {
+    HeadlessInterface interface;
+    start();
+    Reglages.NiveauUtilisation = expert;
+    const Point turnout = lay("W24611").Centre;
+    in_digital_menu().press(_AltE).click(turnout).enter("5").enter("Yard").press(_Espace, 3);
+    user.press(_AltR).sees("COM1: [").press(_Entree).sees("seems to be correct").press(_Entree);
+    user.press(_AltR).press('Y').sees("RUNNING").then([&] { interface.take_bytes(); }).click(turnout).pause(3s);
+    user.then([&] { EXPECT_EQ(interface.take_bytes(), (Bytes{34, 5, 32, 32})); });
+    user.press(_Escape).sees("Emergency Procedure").press(_Entree);
+    user.sees("<DIGITAL CTRL> Menu").sees("already-defined locos").sees("Locos");
+    run();
 }
 
 TEST_F(LocoEditor, ALocomotiveIsAddedOnceItsSoundHasBeenHeard) {
