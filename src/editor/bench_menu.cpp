@@ -47,13 +47,20 @@ void Deplacer_PointFlottant() {
                            Champ::Titre);
 }
 
+/// The first edge stays solid: in exclusive-or, the closing edge would cancel it while the two coincide.
+void Tracer_Esquisse() {
+    Tracer_Planche(ModeBit::Xor);
+    const EtatGraphique etat(ModeBit::Copie);
+    if (ListePointsPlanche.size() > 2)
+        Line_Scrn(ListePointsPlanche[0], ListePointsPlanche[1], PlumePlanche);
+}
+
 /// True when the outline was finished.
 bool Tracer_Sommets() {
     auto& points = ListePointsPlanche;
     for (;;) {
-        const FinSuivi fin = Suivre_Souris({.tracer = [] { Tracer_Planche(ModeBit::Xor); },
-                                            .deplacer = Deplacer_PointFlottant,
-                                            .espaceValide = points.size() > 3});
+        const FinSuivi fin = Suivre_Souris(
+            {.tracer = Tracer_Esquisse, .deplacer = Deplacer_PointFlottant, .espaceValide = points.size() > 3});
         if (fin == FinSuivi::Echap || fin == FinSuivi::Espace)
             return fin == FinSuivi::Espace;
         if (Click_SurPlan())

@@ -58,11 +58,11 @@ bool Selectionner_Clic() {
     return false;
 }
 
-/// A press takes the first object that the mouse meets; with Shift, every one.
+/// A press takes the first object that the mouse meets; with Shift, every one. False once it is off the plan.
 bool Balayer() {
-    if (!Click_SurPlan())
-        return false;
-    while (Souris_Pressee() && Click_SurPlan()) {
+    while (Souris_Pressee()) {
+        if (!Click_SurPlan())
+            return false;
         if (!Selectionner_Clic())
             Attendre([avant = Click] { return !Souris_Pressee() || Click != avant; });
         else if (!ShiftPresse())
