@@ -59,6 +59,7 @@ void Tracer_Esquisse() {
 bool Tracer_Sommets() {
     auto& points = ListePointsPlanche;
     for (;;) {
+        Deplacer_PointFlottant();
         const FinSuivi fin = Suivre_Souris(
             {.tracer = Tracer_Esquisse, .deplacer = Deplacer_PointFlottant, .espaceValide = points.size() > 3});
         if (fin == FinSuivi::Echap || fin == FinSuivi::Espace)
@@ -73,7 +74,6 @@ void Creer_PlanchePolygone() {
     const auto invite = Inviter("Point [MOUSE] / Finish [SPACE] / Cancel [ESC]");
     const FormeSouris forme(Souris_Forme_Cible);
     ListePointsPlanche = {Centre_Reel()};
-    Deplacer_PointFlottant();
     if (Tracer_Sommets())
         ListePointsPlanche.pop_back();
     else

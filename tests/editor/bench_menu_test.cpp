@@ -32,6 +32,13 @@ TEST_F(BenchMenu, AComplexOneBeginsLevelAndNeedsThreeCorners) {
     EXPECT_THAT(ListePointsPlanche, ElementsAre(IsAt(-40, 50), IsAt(60, 50), IsAt(60, -30)));
 }
 
+TEST_F(BenchMenu, ACornerIsWhereItsClickBeganThoughTheMouseMovedSince) {
+    complex_bench().click(Point{0, 0}).move(Point{60, 0}).button_down().move(Point{60, 40}).button_up();
+    user.button_down().button_up().press(_Espace);
+    run();
+    EXPECT_THAT(ListePointsPlanche, ElementsAre(IsAt(0, 0), IsAt(60, 0), IsAt(60, 40)));
+}
+
 TEST_F(BenchMenu, MeasuresMoveOnlyTheNextCorner) {
     rectangle().press(_AltM).press(_Escape).click(Point{0, 0});
     user.click(Point{50, 30}).sees("Enter BC length [cm] : 60.00").enter("50").sees("] : 90.00").enter("-270");
