@@ -61,7 +61,7 @@ std::optional<double> Entrer_Grandeur(const Saisie& saisie) {
 
 std::optional<double> Lire_Grandeur(std::string_view texte) {
     const auto nombre = Lire_Reel(texte);
-    return nombre > 0 && nombre <= MaxGrandeur ? nombre : std::nullopt;
+    return nombre > 0 && nombre <= MaxGrandeurSaisie ? nombre : std::nullopt;
 }
 
 std::optional<std::string> Entrer_DerniereLigne(std::string_view invite, Teintes teintes, int maximum, std::string texte) {

@@ -76,7 +76,7 @@ TEST_F(AccessoriesMenu, WhateverIsCancelledOrRefusedLeavesNoTrace) {
     leaves_no_trace("the colours", [&] { user.press(_AltS).enter("9").enter("9").press(_Escape); });
     leaves_no_trace("a move", [&] { click_with(shift, on_the_straight).move(Point{9, 9}).press('-').press(_Escape); });
     leaves_no_trace("a huge base", [&] { user.press(_AltC).enter("500").sees("Structure too large").press(_Entree); });
-    for (const char* size : {"0", "-1", "ten", "", "1e308"})
+    for (const char* size : {"0", "-1", "ten", "", "1e100"})
         leaves_no_trace(size, [&] { user.press(_AltC).enter(size).press(_AltR).enter("5").enter(size); });
     leaves_no_trace("equal radii", [&] { user.press(_AltT).enter("20").enter("20"); });
     for (const char* directions : {"1", "181", "2.5"})
@@ -90,10 +90,18 @@ TEST_F(AccessoriesMenu, WhateverIsCancelledOrRefusedLeavesNoTrace) {
 }
 
 TEST_F(AccessoriesMenu, TheLargestAndSmallestTurntablesCanBeDrawnSavedAndLoaded) {
-    new_turntable("1e100", "1e-300", "180").click(on_the_straight).press(_Espace);
+    new_turntable("1e10", "1e-300", "180").click(on_the_straight).press(_Espace);
     new_turntable("2e-300", "1e-300", "2").click(on_the_straight).press(_Tab).press(_Espace).press(_F6);
     run();
     EXPECT_EQ(ListeAccessoires.size(), 6u);
+    EXPECT_TRUE(Lire_Objets(layout_text()));
+}
+
+TEST_F(AccessoriesMenu, ALayoutTurnedAboutTheCentreOfAHugeTurntableCanStillBeSaved) {
+    FlexRail::Inserer({Normal, {0, 50}, {40, 50}, {0}});
+    new_turntable("1e10", "1", "2").click(on_the_straight).press(_Espace).press(_F6);
+    user.press(_Escape).press(_AltT).press(_AltV).press(_AltV);
+    run();
     EXPECT_TRUE(Lire_Objets(layout_text()));
 }
 

@@ -68,7 +68,7 @@ TEST_F(BenchMenu, WhateverIsCancelledOrRefusedLeavesNoTrace) {
 }
 
 TEST_F(BenchMenu, TheLargestBenchCanBeMovedSavedAndLoaded) {
-    user.press(_AltR).enter("1e100").enter("1e100").press(_AltV).press('+').click(Pixel{100, 100});
+    user.press(_AltR).enter("1e10").enter("1e10").press(_AltV).press('+').click(Pixel{100, 100});
     run();
     EXPECT_EQ(Lire_Objets(layout_text()).value().planche.size(), 4u);
 }
