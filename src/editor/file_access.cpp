@@ -40,8 +40,7 @@ std::optional<std::string> Nom_Complet(const GenreFichier& genre, const std::str
 } // namespace
 
 std::optional<std::string> Demander_Nom(const GenreFichier& genre, const std::string& courant) {
-    const auto fenetre = Ouvrir_Fenetre_Centree(genre.titre, {360, 90});
-    Ecrire_RepertoireCourant(11, 6, 30);
+    const auto fenetre = Ouvrir_FenetreFichier(genre.titre, 90);
     return Entrer_Texte({"Save as [" + std::string(genre.extension) + "] :", {4, 2}, 22, MaxChaine, courant});
 }
 

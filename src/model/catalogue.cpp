@@ -40,7 +40,7 @@ std::string Texte_Longueur(double longueur) {
 std::optional<TypeCatalogue> Analyser_Catalogue(std::string_view texte) {
     LecteurTexte lecteur(texte);
     lecteur.Exiger(lecteur.Ligne() == EnteteFichierDAT);
-    TypeCatalogue catalogue{std::string(lecteur.Ligne().substr(0, MaxChaine)), StrTab(lecteur.Ligne(), 2)};
+    TypeCatalogue catalogue{std::string(lecteur.Ligne().substr(0, MaxChaine)), StrTab(lecteur.Ligne(), MaxUnite)};
     while (!lecteur.Fini()) {
         const std::string_view ligne = lecteur.Ligne();
         if (ligne == FinFichierDAT)

@@ -12,6 +12,7 @@ inline namespace MemRails {
 constexpr std::string_view ExtDAT = ".DAT";
 constexpr std::string_view EnteteFichierDAT = "[FICHIER DE DONNEES POUR VELDORAN v3.0]";
 constexpr std::string_view FinFichierDAT = "[FIN DE FICHIER DE DONNEES]";
+constexpr int MaxUnite = 2;
 
 // The first letter of a reference sorts it among the straights, the curves or the switches.
 constexpr char DroitChr = 'S';

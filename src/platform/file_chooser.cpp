@@ -109,6 +109,12 @@ void Ecrire_RepertoireCourant(int colonneTitre, int colonne, int largeur) {
     Ecrire_Repertoire(pc::disk::current_directory(), colonneTitre, colonne, largeur);
 }
 
+Garde Ouvrir_FenetreFichier(std::string_view titre, int hauteur) {
+    auto fenetre = Ouvrir_Fenetre_Centree(titre, {360, hauteur});
+    Ecrire_RepertoireCourant(11, 6, 30);
+    return fenetre;
+}
+
 std::optional<std::string> Choisir_Fichier(std::string_view extension) {
     while (const auto rangee = Choisir_Rangee(extension, {}, Lister(extension, {}))) {
         if (rangee->genre == Genre::Fichier)

@@ -14,6 +14,9 @@ void Initialiser_Cfg();
 /// Writes the heading of a file dialog on line 1, and under it the current directory fitted to `largeur` characters.
 void Ecrire_RepertoireCourant(int colonneTitre, int colonne, int largeur);
 
+/// The window in which the name of a file is typed, on line 4, under the current directory.
+Garde Ouvrir_FenetreFichier(std::string_view titre, int hauteur);
+
 /// Lets the user move through directories and drives, which stay current, and choose a file of that extension.
 /// Returns its bare name.
 std::optional<std::string> Choisir_Fichier(std::string_view extension);

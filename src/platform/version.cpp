@@ -9,9 +9,20 @@ std::string Decrypter(std::string_view crypte) {
     return clair;
 }
 
+std::string Texte_Version() {
+    return std::string(NumeroVersion) + std::string(SousVersion) + " - " + Decrypter(DateVELDORAN);
+}
+
+std::string Texte_Distribution() {
+    return "Distributed as " + Decrypter(ModeDistribution);
+}
+
+std::string Texte_Auteurs() {
+    return "(c) " + Decrypter(MonPrenomMonNom);
+}
+
 std::string VersionVELDORAN() {
-    return Decrypter(NomVELDORAN) + " " + std::string(NumeroVersion) + std::string(SousVersion) + " - " +
-           Decrypter(DateVELDORAN);
+    return Decrypter(NomVELDORAN) + " " + Texte_Version();
 }
 
 } // namespace Cryptage

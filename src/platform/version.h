@@ -29,10 +29,15 @@ struct TexteCrypte {
 constexpr TexteCrypte NomVELDORAN{"VELDORAN"};
 constexpr TexteCrypte ModeDistribution{"source code"};
 constexpr TexteCrypte MonPrenomMonNom{"VELDORAN's authors"};
-constexpr TexteCrypte MaVilleMonPays{"Made for hobbies"};
+constexpr TexteCrypte MaVilleMonPays{"Enjoy the trains"};
 constexpr TexteCrypte DateVELDORAN{"December 2026"};
 
 std::string Decrypter(std::string_view crypte);
+
+/// The version with its date.
+std::string Texte_Version();
+std::string Texte_Distribution();
+std::string Texte_Auteurs();
 
 /// The name and version, as shown and as written into exported files.
 std::string VersionVELDORAN();

@@ -15,7 +15,7 @@ Point Projeter(Point p) {
 }
 
 Point Projeter2(Point p) {
-    return Projeter(p) - Point{dXScrn, dYIcones + dYScrn};
+    return Projeter(p) - Point{1.0 * XScrnMin + dXScrn, dYIcones + dYScrn};
 }
 
 bool Proche(Point pixel) {
@@ -134,7 +134,8 @@ bool Boite_HorsEcran(const Boite& boite) {
 }
 
 void Ecran_Travail() {
-    Ecran.set_viewport({dXScrn, MaxScrnY - YScrnMax + dYScrn, MaxScrnX - dXScrn, MaxScrnY - YScrnMin - dYScrn});
+    Ecran.set_viewport(
+        {XScrnMin + dXScrn, MaxScrnY - YScrnMax + dYScrn, XScrnMax - dXScrn, MaxScrnY - YScrnMin - dYScrn});
 }
 
 void Line_Scrn(Point a, Point b, Pen plume) {

@@ -52,6 +52,14 @@ void Temporisation(int centiemes) {
         Attendre([] { return false; }, centiemes, pc::Listen::nothing);
 }
 
+void Executer_Session(const Action& session) {
+    try {
+        session();
+    } catch (const FinSession&) {
+        // The close button is a normal end.
+    }
+}
+
 void Definir_QuestionFin(std::string_view ligne1, std::string_view ligne2) {
     QuestionFin = {ligne1, ligne2};
 }

@@ -26,6 +26,9 @@ void Temporisation(int centiemes);
 /// Thrown out of a wait when the user has pressed the window's close button and confirmed.
 struct FinSession {};
 
+/// Returns when the session does, or when the user has left it by the close button.
+void Executer_Session(const Action& session);
+
 /// The program's quit question, which the close button asks too.
 void Definir_QuestionFin(std::string_view ligne1, std::string_view ligne2);
 bool Confirmer_FinSession();

@@ -45,6 +45,14 @@ void Machine::run(const std::function<void()>& program) {
     user = {};
 }
 
+Outcome Machine::outcome_of(const std::function<int()>& program) {
+    Outcome outcome;
+    testing::internal::CaptureStdout();
+    run([&] { outcome.status = program(); });
+    outcome.output = testing::internal::GetCapturedStdout();
+    return outcome;
+}
+
 void Story::start() {
     Initialiser_Systeme({"/S"});
     Montrer_Souris();
@@ -52,10 +60,5 @@ void Story::start() {
 
 void Story::run() {
     user.close_window().press('Y');
-    run([] {
-        try {
-            Traitement_Session();
-        } catch (const FinSession&) {
-        }
-    });
+    run([] { Executer_Session(Traitement_Session); });
 }

@@ -2,6 +2,7 @@
 
 #include "support/headless/headless.h"
 #include "support/home.h"
+#include "support/process.h"
 #include "support/screen_reader.h"
 #include "support/user.h"
 
@@ -16,6 +17,8 @@ protected:
 
     /// Plays the script against a piece of the program, which must use it up and return.
     void run(const std::function<void()>& program);
+    /// The same against a whole program, which returns its exit status.
+    Outcome outcome_of(const std::function<int()>& program);
 
     Home home;
     User user;

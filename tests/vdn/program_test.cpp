@@ -19,13 +19,9 @@ using testing::StartsWith;
 
 class Program : public Machine {
 protected:
-    /// Plays the script against the whole of VDN, or against a body of the test's own.
-    Outcome outcome_of(const std::function<int()>& program = [] { return Programme_VDN({"/S"}); }) {
-        Outcome outcome;
-        testing::internal::CaptureStdout();
-        run([&] { outcome.status = program(); });
-        outcome.output = testing::internal::GetCapturedStdout();
-        return outcome;
+    using Machine::outcome_of;
+    Outcome outcome_of() {
+        return outcome_of([] { return Programme_VDN({"/S"}); });
     }
 
     void expect_fatal(const std::string& message) {

@@ -1,0 +1,8 @@
+#pragma once
+
+inline namespace SETUPVDN {
+
+void Creer_FichierDAT();
+void Ajouter_FichierDAT();
+
+} // namespace SETUPVDN

@@ -1,0 +1,63 @@
+#include "setup/catalogue_text.h"
+
+#include "platform/text.h"
+#include "platform/text_entry.h"
+#include "platform/text_reader.h"
+
+inline namespace SETUPVDN {
+namespace {
+
+constexpr int LargeurValeur = 17;
+static_assert(MaxGrandeur >= 1e100, "whatever two digits of exponent hold must load again");
+
+std::string Ligne(std::string_view texte) {
+    return std::string(texte) + std::string(_RC);
+}
+
+std::string Texte_Valeur(double valeur) {
+    return ReelStrExposant(valeur, 10, 2);
+}
+
+std::string Texte_Entete(std::string_view marque, std::string_view unite) {
+    return Ligne(EnteteFichierDAT) + Ligne(marque) + Ligne(unite.substr(0, MaxUnite));
+}
+
+} // namespace
+
+std::string Corps_Nouveau(std::string_view marque, std::string_view unite) {
+    return Texte_Entete(marque, unite) + Ligne("");
+}
+
+std::optional<std::string> Corps_Existant(std::string_view fichier) {
+    LecteurTexte lecteur(fichier);
+    if (lecteur.Ligne() != EnteteFichierDAT)
+        return std::nullopt;
+    const std::string_view marque = lecteur.Ligne();
+    std::string corps = Texte_Entete(marque, lecteur.Ligne());
+    while (!lecteur.Fini()) {
+        const std::string_view ligne = lecteur.Ligne();
+        if (ligne == FinFichierDAT)
+            break;
+        corps += Ligne(ligne);
+    }
+    return corps;
+}
+
+bool Valeur_Inscriptible(double valeur) {
+    return Longueur(Texte_Valeur(valeur)) == LargeurValeur;
+}
+
+std::string Texte_Donnee(const TypeDonnee& donnee) {
+    std::string texte =
+        Ligne(donnee.Reference) + Ligne(NumStr(std::ssize(donnee.Element)) + " " + NumStr(donnee.Statut) + " " +
+                                        NumStr(static_cast<int>(donnee.Classe)));
+    for (const auto& [longueurRayon, angle] : donnee.Element)
+        texte += Ligne(Texte_Valeur(longueurRayon) + " " + Texte_Valeur(angle));
+    return texte + Ligne("");
+}
+
+std::string Texte_Catalogue(std::string_view corps) {
+    return std::string(corps) + Ligne(FinFichierDAT);
+}
+
+} // namespace SETUPVDN

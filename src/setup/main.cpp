@@ -1,0 +1,5 @@
+#include "setup/program.h"
+
+int main() {
+    return Programme_SETUPVDN();
+}
