@@ -28,6 +28,7 @@
 
 #include "graphics/geometry.h"
 #include "graphics/image.h"
+#include "graphics/picture_file.h"
 
 #include <algorithm>
 #include <cmath>
@@ -47,9 +48,6 @@ using graphics::Rect;
 
 constexpr int width = 640;
 constexpr int height = 480;
-/// The file holds a top band, two halves and a bottom band: a screen of 350 rows shows only the halves.
-constexpr Rect blocks[] = {{0, 0, 639, 64}, {0, 65, 319, 414}, {320, 65, 639, 414}, {0, 415, 639, 479}};
-constexpr std::size_t title_size = 30;
 constexpr std::size_t longest_name = 40;
 
 using Point = std::complex<double>; // so that one product scales and turns
@@ -394,7 +392,7 @@ std::string compile_picture(const Source& source) {
 
     Easel easel;
     std::string file = "VELDORAN picture\r\n\x1A";
-    file.resize(title_size);
+    file.resize(graphics::picture_file::unused_size);
     file += read_palette(preamble, easel);
     if (easel.colours.size() != graphics::colour_count)
         shapes.front().heading.refuse("sixteen colours come before the first shape");
@@ -402,7 +400,7 @@ std::string compile_picture(const Source& source) {
     for (const Section& shape : shapes)
         easel.shapes[shape.name] = shape.lines;
     Brush(easel).draw(shapes.back().lines);
-    for (const Rect block : blocks)
+    for (const Rect block : graphics::picture_file::blocks)
         file += to_saved_form(cut_out(easel, block));
     return file;
 }

@@ -10,11 +10,10 @@
 #include "platform/boxes.h"
 #include "platform/config_file.h"
 #include "platform/errors.h"
-#include "platform/file_chooser.h"
-#include "platform/icons.h"
 #include "platform/mouse.h"
 #include "platform/program_files.h"
 #include "platform/sound.h"
+#include "platform/start_up.h"
 #include "platform/status_line.h"
 #include "platform/stopwatch.h"
 #include "platform/text.h"
@@ -22,6 +21,7 @@
 #include "platform/view.h"
 #include "platform/wait.h"
 #include "vdn/main_menu.h"
+#include "vdn/presentation.h"
 
 inline namespace InitFin {
 namespace {
@@ -54,15 +54,11 @@ void Fin_Systeme(const TypeChrono& chronoTotal) {
 
 } // namespace
 
-void Initialiser_Systeme(const Arguments& /*arguments*/) {
+void Initialiser_Systeme(const Arguments& arguments) {
     Trouver_Repertoires();
     Lire_Configuration(Fichier_Programme(FichierCFG));
-    Disque::Initialiser_Cfg();
-    Installer_ModeGraphique_Cfg(Decrypter(NomVELDORAN));
-    FnctScrn::Initialiser_Cfg();
-    GraphBis::Initialiser_Cfg();
+    Initialiser_Interface(Decrypter(NomVELDORAN));
     SBlaster::Initialiser_Cfg();
-    Chargement_Icones(Fichier_Programme(FichierGPH));
 
     IcoDCC1::Initialiser();
     IcoMAIN::Initialiser();
@@ -74,6 +70,8 @@ void Initialiser_Systeme(const Arguments& /*arguments*/) {
     if (!Initialisation_Souris())
         Fin_Programme("MOUSE DRIVER IS NOT INSTALLED");
 
+    if (!Chercher_Option(arguments, 'S'))
+        Ecran_Presentation(arguments);
     Ecran.clear();
     Nouvelle_Palette(PaletteCouleur63);
 }
@@ -94,12 +92,10 @@ void Traitement_Session() {
 int Programme_VDN(const Arguments& arguments) {
     return Executer_Programme([&] {
         const TypeChrono chronoTotal;
-        try {
+        Executer_Session([&] {
             Initialiser_Systeme(arguments);
             Traitement_Session();
-        } catch (const FinSession&) {
-            // The close button is a normal end.
-        }
+        });
         Fin_Systeme(chronoTotal);
     });
 }

@@ -1,11 +1,8 @@
 #pragma once
 
-#include <string>
-#include <vector>
+#include "vdn/options.h"
 
 inline namespace InitFin {
-
-using Arguments = std::vector<std::string>;
 
 /// The whole program, from its command line to its exit status.
 int Programme_VDN(const Arguments& arguments);
