@@ -133,7 +133,8 @@ void Changer_Direction_RailCourant() {
 void Detruire_RailCourant() {
     if (!Exiger_RailCourantVisible())
         return;
-    RailCompare1 = RailCompare2 = std::nullopt;
+    RailCompare1.reset();
+    RailCompare2.reset();
     Supprimer_AvecUndo(RailCourant);
 }
 

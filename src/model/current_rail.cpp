@@ -30,7 +30,8 @@ void Initialiser() {
     ReferencesRecentes.clear();
     OrientationCourante = 1;
     ModeTrace = Normal;
-    RailCompare1 = RailCompare2 = std::nullopt;
+    RailCompare1.reset();
+    RailCompare2.reset();
 }
 
 void Changer_Reference(std::string reference) {

@@ -14,6 +14,7 @@ public:
         if (score < score_) {
             score_ = score;
             choix_ = candidat;
+            trouve_ = true;
         }
     }
 
@@ -23,9 +24,10 @@ public:
             Proposer(candidat, Distance2(p, boite.Min) + Distance2(p, boite.Max));
     }
 
-    const std::optional<T>& Choix() const { return choix_; }
+    std::optional<T> Choix() const { return trouve_ ? std::optional(choix_) : std::nullopt; }
 
 private:
     double score_;
-    std::optional<T> choix_;
+    T choix_{}; // not an optional, whose value GCC 12 takes for uninitialised
+    bool trouve_ = false;
 };
