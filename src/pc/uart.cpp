@@ -1,8 +1,8 @@
 #include "pc/uart.h"
 
-#include "host/process.h"
 #include "host/serial.h"
 #include "pc/interrupts.h"
+#include "pc/port_devices.h"
 
 #include <algorithm>
 
@@ -71,13 +71,7 @@ void transmit(const Uart& uart, std::uint8_t byte) {
 } // namespace
 
 std::array<std::uint16_t, port_count> base_addresses() {
-    std::vector<std::string> devices;
-    for (const char* variable : {"VDN_COM1", "VDN_COM2", "VDN_COM3", "VDN_COM4"})
-        devices.push_back(host::environment(variable));
-    if (std::ranges::all_of(devices, &std::string::empty))
-        devices = host::serial_devices();
-    devices.resize(port_count);
-
+    const auto devices = port_devices("VDN_COM", port_count, host::serial_devices);
     std::array<std::uint16_t, port_count> table{};
     for (int i = 0; i < port_count; ++i) {
         uarts[i].device = devices[i];

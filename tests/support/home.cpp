@@ -16,7 +16,7 @@ Home::Home() {
     setenv("VELDORAN", PROGRAM_DIR, 1);
     unsetenv("TEMP");
     unsetenv("TMP");
-    for (const char* port : {"VDN_COM1", "VDN_COM2", "VDN_COM3", "VDN_COM4"})
+    for (const char* port : {"VDN_COM1", "VDN_COM2", "VDN_COM3", "VDN_COM4", "VDN_LPT1", "VDN_LPT2", "VDN_LPT3"})
         unsetenv(port);
 }
 

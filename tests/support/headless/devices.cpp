@@ -1,6 +1,7 @@
 #include "support/headless/devices.h"
 
 #include "host/audio.h"
+#include "host/printer.h"
 #include "support/headless/headless.h"
 
 #include <algorithm>
@@ -76,6 +77,10 @@ std::optional<std::uint8_t> read_serial() {
 
 void sleep_on_serial(Duration deadline) {
     headless::desktop.clock = std::max(now(), std::min(deadline, next_arrival()));
+}
+
+std::vector<std::string> printer_devices() {
+    return {};
 }
 
 void play_audio(std::span<const std::uint8_t> samples, int rate) {
