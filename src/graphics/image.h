@@ -1,5 +1,6 @@
 #pragma once
 
+#include "graphics/geometry.h"
 #include "graphics/palette.h"
 
 #include <cstddef>
@@ -15,6 +16,8 @@ struct Image {
     int width = 0;
     int height = 0;
     std::vector<Colour> pixels;
+
+    Colour at(Pixel p) const { return pixels[static_cast<std::size_t>(p.y) * width + p.x]; }
 
     friend bool operator==(const Image&, const Image&) = default;
 };

@@ -68,8 +68,8 @@ void Tracer_FlexRail(const TypeFlexRail& flex, Couleur couleur, ModeBit mode) {
     const int n = Nombre_Cordes(Distance_Scrn(flex.Debut, flex.Fin));
     const auto points = Points_FlexRail(flex, n);
     Tracer_Voie(points, Mode_EpaisseurLigne(flex.Statut, couleur));
-    Tracer_Segment(Tick(flex.Debut, Ecart_Gauche(ArcTangente(points[1] - points[0]))), {couleur});
-    Tracer_Segment(Tick(flex.Fin, Ecart_Gauche(ArcTangente(points[n] - points[n - 1]))), {couleur});
+    Tracer_Segment(Tick(flex.Debut, Ecart_Corde(points[0], points[1])), {couleur});
+    Tracer_Segment(Tick(flex.Fin, Ecart_Corde(points[n - 1], points[n])), {couleur});
 }
 
 TypeFlexRail& Inserer(const TypeFlexRail& flex) {

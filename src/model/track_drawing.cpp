@@ -52,8 +52,8 @@ CouleursRail Couleurs_Normales() {
 
 void Tracer_Element(const TypeElement& element, ModeLigne statut, Couleur couleur, Couleur debut, Couleur fin) {
     const Pen plume = Mode_EpaisseurLigne(statut, couleur);
-    const Point ecartDebut = Ecart_Gauche(DegRad(element.Direction));
-    const Point ecartFin = element.Courbe ? Ecart_Gauche(DegRad(element.Direction + element.Angle())) : ecartDebut;
+    const Point ecartDebut = Ecart_Debut(element);
+    const Point ecartFin = element.Courbe ? Ecart_Fin(element) : ecartDebut;
     if (ModeTraceDoubleLigne) {
         Tracer_Ligne(element, element.Debut + ecartDebut, element.Fin + ecartFin, plume);
         Tracer_Ligne(element, element.Debut - ecartDebut, element.Fin - ecartFin, plume);
@@ -104,7 +104,7 @@ void Tracer_Voie(std::span<const Point> points, Pen plume) {
         const Point a = points[i - 1];
         const Point b = points[i];
         if (ModeTraceDoubleLigne) {
-            const Point ecart = Ecart_Gauche(ArcTangente(b - a));
+            const Point ecart = Ecart_Corde(a, b);
             Line_Scrn(a + ecart, b + ecart, plume);
             Line_Scrn(a - ecart, b - ecart, plume);
         } else {

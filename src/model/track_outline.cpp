@@ -8,6 +8,18 @@ Point Ecart_Gauche(double direction) {
     return Reglages.DemiLargeurRail * Normale(Unitaire(direction));
 }
 
+Point Ecart_Debut(const TypeElement& element) {
+    return Ecart_Gauche(DegRad(element.Direction));
+}
+
+Point Ecart_Fin(const TypeElement& element) {
+    return Ecart_Gauche(DegRad(element.Direction + element.Angle()));
+}
+
+Point Ecart_Corde(Point de, Point vers) {
+    return Ecart_Gauche(ArcTangente(vers - de));
+}
+
 Segment Tick(Point bout, Point ecartGauche, bool heurtoir) {
     const Point ecart = (heurtoir ? 2 : 1) * ecartGauche;
     return {bout + ecart, bout - ecart};

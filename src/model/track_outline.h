@@ -15,6 +15,10 @@ struct Segment {
 
 /// From the centre line to the left rail of track that runs in a direction given in radians.
 Point Ecart_Gauche(double direction);
+// The same at the two ends of an element, and along a chord.
+Point Ecart_Debut(const TypeElement& element);
+Point Ecart_Fin(const TypeElement& element);
+Point Ecart_Corde(Point de, Point vers);
 
 /// The tick across an end of track, from left to right. A buffer stop's is twice as long.
 Segment Tick(Point bout, Point ecartGauche, bool heurtoir = false);

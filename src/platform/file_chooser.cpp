@@ -133,9 +133,13 @@ std::optional<std::string> Choisir_Fichier(std::string_view extension, std::stri
     return rangee ? std::optional(rangee->nom) : std::nullopt;
 }
 
+void Signaler_NomInvalide() {
+    Fenetre_Erreur("* Invalid name of file *");
+}
+
 bool NomFichier_Valide(std::string_view nom, bool questionEcraser) {
     if (!Nom_BienForme(nom)) {
-        Fenetre_Erreur("* Invalid name of file *");
+        Signaler_NomInvalide();
         return false;
     }
     return !questionEcraser || !pc::disk::is_file(nom) || Test_OUINon(StrMax(nom, 30) + " is", "already on disk. Overwrite ?");

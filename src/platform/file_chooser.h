@@ -24,6 +24,8 @@ std::optional<std::string> Choisir_Fichier(std::string_view extension);
 /// The same among the files of one directory. When it has none, shows `erreur` instead.
 std::optional<std::string> Choisir_Fichier(std::string_view extension, std::string_view repertoire, std::string_view erreur);
 
+void Signaler_NomInvalide();
+
 /// Whether a file may be written under this name. If not, the user has been told, or has declined to overwrite.
 bool NomFichier_Valide(std::string_view nom, bool questionEcraser);
 

@@ -10,6 +10,9 @@
 #include "editor/flex_menu.h"
 #include "editor/tools_menu.h"
 #include "editor/track_menu.h"
+#include "export/export_chooser.h"
+#include "export/layout_report.h"
+#include "model/layout.h"
 #include "platform/boxes.h"
 #include "platform/help_viewer.h"
 #include "platform/status_line.h"
@@ -22,7 +25,8 @@ void Traitement_MenuPrincipal(char& Id) {
         Commande_Aide("PRESENTE"),
         {.nom = "~Editor", .teintes = TeintesRenvoi, .touche = _AltE, .action = Aller(Id, idTraceur)},
         {.nom = "~Disk Access", .teintes = TeintesRenvoi, .touche = _AltD, .action = Aller(Id, idDisk)},
-
+        {.nom = "E~xport", .touche = _AltX, .actif = Reseau_NonVide, .action = Choisir_Exportation},
+        {.nom = "Layout ~Info.", .touche = _AltI, .actif = Reseau_NonVide, .action = Afficher_InfoReseau},
         {.nom = "Digital ~Control", .teintes = TeintesRenvoi, .touche = _AltC, .action = Aller(Id, idDigital)},
         {.nom = "~Return to OS", .teintes = TeintesAlerte, .touche = _AltR, .action = Aller(Id, idQUIT)},
         {.touche = _Escape, .action = Aller(Id, idQUIT)},

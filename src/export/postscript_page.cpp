@@ -1,0 +1,95 @@
+#include "export/postscript_page.h"
+
+#include "export/track_marks.h"
+
+#include <ranges>
+
+inline namespace PostScript {
+namespace {
+
+/// Below this the layout has no extent to be scaled by.
+constexpr double EtendueMinimale = 0.001;
+
+/// From the lower left corner of the paper to that of the drawing.
+constexpr Point RetraitDessin{MargePS + EcartPS, MargePS + EcartPS + CartouchePS};
+
+std::string_view Tirets(std::uint16_t motif) {
+    switch (motif) {
+    case LignePointillee: return "[0.50 DW mul 4.00 DW mul]";
+    case LigneDouble: return "[0.50 DW mul 4.00 DW mul 6.00 DW mul 4.00 DW mul]";
+    case LigneCoupee: return "[6.00 DW mul]";
+    default: return "[]";
+    }
+}
+
+} // namespace
+
+std::string Convertir_TextePS(std::string_view texte, int maximum) {
+    std::string converti;
+    for (const char c : texte) {
+        const bool echappe = c == '(' || c == ')' || c == '\\';
+        if (Longueur(converti) + echappe >= maximum)
+            break;
+        if (echappe)
+            converti += '\\';
+        converti += static_cast<unsigned char>(c) > 127 ? ' ' : c;
+    }
+    return converti;
+}
+
+PagePS::PagePS(const FormatPapier& format, Boite etendue) : demiPage_(format.DemiPage()) {
+    if (std::max(etendue.Etendue().X, etendue.Etendue().Y) < EtendueMinimale)
+        etendue = {etendue.Min - Point{1, 1}, etendue.Max + Point{1, 1}};
+    const auto [dx, dy] = etendue.Etendue();
+    const Point place = 2 * demiPage_ - RetraitDessin - Point{MargePS + EcartPS, MargePS + EcartPS};
+    const double kx = dx < EtendueMinimale ? MaxReel : place.X / dx;
+    const double ky = dy < EtendueMinimale ? MaxReel : place.Y / dy;
+
+    EchellePS = std::min(kx, ky);
+    MinPS = etendue.Min;
+    const Point centrage = EchellePS * etendue.Etendue() / 2 - demiPage_ + RetraitDessin;
+    DecalagePS = kx <= ky ? Point{0, centrage.Y} : Point{centrage.X, 0};
+}
+
+Point PagePS::XYPS(Point p) const {
+    return EchellePS * (p - MinPS) - demiPage_ + RetraitDessin - DecalagePS;
+}
+
+void PagePS::Mot(double nombre) {
+    texte_ += ReelStr(nombre, DecimalesExport);
+}
+
+void PagePS::Mot(Point p) {
+    Couvrir(p);
+    const auto [x, y] = XYPS(p);
+    Mot(x);
+    texte_ += ' ';
+    Mot(y);
+}
+
+void PagePS::Lignes(std::string_view lignes) {
+    for (const auto ligne : std::views::split(lignes.substr(1), '\n'))
+        Ligne(std::string_view(ligne.begin(), ligne.end()));
+}
+
+void PagePS::Changer_StylePS(Pen plume) {
+    if (plume.pattern != style_.pattern)
+        Ligne(Tirets(plume.pattern), "SD");
+    if (plume.thickness != style_.thickness)
+        Ligne(plume.thickness == 1 ? "LW" : "LW 7.00 mul", "SLW");
+    style_ = plume;
+}
+
+void PagePS::Titre_Section(std::string_view nom) {
+    Ligne("");
+    Ligne("%", nom, ":");
+    Ligne("%", StrChr('-', Longueur(nom) + 2));
+}
+
+void PagePS::Ouvrir_Section(std::string_view nom) {
+    Titre_Section(nom);
+    Ligne("LW SLW [] SD");
+    style_ = {};
+}
+
+} // namespace PostScript
