@@ -1,0 +1,68 @@
+#include "exporting.h"
+
+namespace {
+
+using namespace testing;
+namespace fs = std::filesystem;
+
+class FileExports : public Exporting {
+protected:
+    FileExports() { lay("S24188"); }
+
+    User& reach_dxf_name() { return export_to("DXF File").sees("Output Format").press(_Entree).sees("[.DXF]"); }
+};
+
+TEST_F(FileExports, AnEmptyLayoutOffersNeitherExportNorReport) {
+    Detruire_Reseau();
+    user.press(_AltX).press(_AltI).pause(1s).sees_no("EXPORT TO").sees_no("TRACKS' TYPE");
+    run();
+}
+
+TEST_F(FileExports, TheLayoutsOwnNameIsProposedAndItsFolderReached) {
+    fs::create_directory("my plans");
+    FichierCourant = "C:\\my plans\\yard.lyo";
+    reach_dxf_name().sees("C:\\my plans\\yard.DXF").press(_Entree);
+    user.sees("* DXF File saved as : C:\\MY PLANS\\YARD.DXF *").press(_Espace);
+    reach_dxf_name().enter((home.path() / "my plans/other.txt").string());
+    user.sees("as : E/MY PLANS/OTHER.DXF *").press(_Espace);
+    run();
+    EXPECT_THAT(contents_of("my plans/YARD.DXF"), EndsWith("EOF\r\n"));
+    EXPECT_THAT(contents_of("my plans/OTHER.DXF"), EndsWith("EOF\r\n"));
+}
+
+TEST_F(FileExports, AFileIsReplacedOnlyWithLeave) {
+    write_file("plan.dxf", "old");
+    reach_dxf_name().enter("plan").sees("Overwrite ?").press('N');
+    user.then([] { EXPECT_EQ(contents_of("plan.dxf"), "old"); });
+    reach_dxf_name().enter("plan").sees("Overwrite ?").press('Y').sees("saved as").press(_Espace);
+    run();
+    EXPECT_THAT(contents_of("plan.dxf"), EndsWith("EOF\r\n"));
+}
+
+TEST_F(FileExports, NothingIsWrittenWhenCancelledOrWithoutAName) {
+    user.press(_AltX).sees("EXPORT TO").press(_Escape);
+    user.press(_AltX).choose("DXF File").sees("with \"Simple\"").press('N');
+    for (const auto& [target, questions] : {std::pair{"PostScript", 3}, {"DXF File", 2}, {"BitMap", 3}})
+        for (int answered = 0; answered < questions; ++answered)
+            export_to(target).press(_Entree, answered).sees(" FILE").press(_Escape).sees_no(" FILE");
+    export_to("PostScript")
+        .press(_Entree, 2)
+        .sees(" .PS")
+        .press(_Entree)
+        .sees("* Invalid name of file *")
+        .press(_Espace);
+    run();
+    EXPECT_TRUE(fs::is_empty(home.path()));
+}
+
+TEST_F(FileExports, AFileThatCannotBeWrittenIsAnError) {
+    export_to("PostScript").press(_Entree, 2).enter("nowhere/a").sees("* Error(s) while creating PostScript File *");
+    user.press(_Espace);
+    fs::create_directory("A.DXF");
+    reach_dxf_name().enter("a").sees("* Error(s) while creating DXF File *").press(_Espace);
+    export_to("BitMap").press(_Entree, 2).enter("nowhere/a").sees("PARAMETERS").press(_Entree, 3);
+    user.sees("* Error(s) while creating BitMap File *").press(_Espace).sees("Disk Access");
+    run();
+}
+
+} // namespace
