@@ -39,7 +39,7 @@ bool is_repeat(const host::Event& event) {
 void fetch_input() {
     while (auto event = host::next_event()) {
         // A held key must not pile up behind a busy program, and only the end of a run of moves matters.
-        if (!queue.empty() && is_repeat(*event))
+        if (is_repeat(*event) && std::ranges::any_of(queue, is_repeat))
             continue;
         if (!queue.empty() && is<host::PointerMoved>(*event) && is<host::PointerMoved>(queue.back()))
             queue.pop_back();

@@ -42,6 +42,7 @@ TEST_F(PC, AHeldKeyDoesNotPileUpBehindABusyProgram) {
     const host::KeyStruck repeat{.scan_code = 80, .repeated = true};
     happen({host::KeyStruck{80}, repeat, repeat, repeat, host::TextTyped{"x"}});
     EXPECT_EQ(Normaliser_Touche(), _Bas);
+    EXPECT_EQ(Normaliser_Touche(), _Bas);
     EXPECT_EQ(Normaliser_Touche(), 'x');
     happen({repeat});
     EXPECT_EQ(Normaliser_Touche(), _Bas);
