@@ -23,7 +23,8 @@ std::optional<std::string> Passer_Par_FichierTMP(std::string_view texte) {
 
 /// The full path to save under; nothing when the name is refused.
 std::optional<std::string> Nom_Complet(const GenreFichier& genre, const std::string& nom, const std::string& courant) {
-    if (!NomFichier_Valide(nom, false))
+    // The chooser opens files whose names could not be typed, and those can be saved again.
+    if (nom != StrMaj(courant) && !NomFichier_Valide(nom, false))
         return std::nullopt;
     const auto parties = pc::disk::split(nom);
     if (parties.name.empty() || !pc::disk::is_directory(parties.directory)) {

@@ -101,6 +101,8 @@ const TypeElectroDCC* AdresseElectro_Trouvee(const TypeElectroDCC& sauf, int adr
     const TypeElectroDCC* trouve = nullptr;
     for (const TypeElectroDCC& electro : ListeElectrosDCC) {
         const bool partage = &electro != &sauf && adresse >= 0 && std::ranges::count(electro.Adresse, adresse) > 0;
+        if (partage && electro.NbPos == NbPosMax)
+            return &electro;
         if (partage && (!trouve || electro.NbPos >= trouve->NbPos))
             trouve = &electro;
     }
