@@ -39,8 +39,11 @@ inline void lay_mixed(int pieces) {
     }
 }
 
-/// Replaces the layout with a file of examples/.
+/// Replaces the layout with that of a file.
+inline void load_layout(const std::filesystem::path& file) {
+    Remplacer_Reseau(Lire_Objets(Decompresser(contents_of(file), FichierLYO.entete).value().texte).value());
+}
+
 inline void load_example(const std::string& name) {
-    const auto container = Decompresser(contents_of(std::filesystem::path(EXAMPLES_DIR) / name), FichierLYO.entete);
-    Remplacer_Reseau(Lire_Objets(container.value().texte).value());
+    load_layout(std::filesystem::path(EXAMPLES_DIR) / name);
 }

@@ -19,6 +19,8 @@ public:
     /// A key by its X name: "Return", "F1", "alt+h".
     RealWindow& press(const std::string& key);
     RealWindow& type(const std::string& text);
+    RealWindow& hold(const std::string& key) { return xdotool({"keydown", key}); }
+    RealWindow& let_go(const std::string& key) { return xdotool({"keyup", key}); }
     RealWindow& move(graphics::Pixel place);
     RealWindow& click(graphics::Pixel place, int x_button = 1);
     RealWindow& click(const std::string& text) { return click(place_of(text)); }

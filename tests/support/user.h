@@ -63,6 +63,8 @@ public:
     /// Waits until a text of code page 437 is on the screen.
     User& sees(const std::string& text);
     User& sees_no(const std::string& text);
+    /// Reads a message, and closes it.
+    User& is_told(const std::string& message) { return sees(message).press(_Espace); }
     User& until(const std::string& description, std::function<bool()> condition);
     /// Checks or changes something in mid-story.
     User& then(std::function<void()> action);

@@ -1,0 +1,153 @@
+#include "model/baseboard.h"
+#include "model/layout.h"
+#include "model/selection.h"
+#include "platform/settings.h"
+#include "platform/view.h"
+#include "support/layouts.h"
+#include "support/story.h"
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string one_straight = "3 1\n-10 0\nRS24188\n9 0 1 1 1 11\n0 0 18 0 0\nP2\n0 0\n5 5\n";
+
+std::string layout_file(const std::string& text, const std::string& make = "Make") {
+    return Compresser(FichierLYO.entete, make, text);
+}
+
+/// No file can grow beyond that size in this scope.
+Garde disk_full_at(rlim_t bytes) {
+    rlimit before{};
+    getrlimit(RLIMIT_FSIZE, &before);
+    const rlimit limit{bytes, before.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    return Garde([before, handler = std::signal(SIGXFSZ, SIG_IGN)] {
+        setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, handler);
+    });
+}
+
+class DiskMenu : public Story {
+protected:
+    DiskMenu() {
+        lay_row({"S24188", "W24611", "C24130"});
+        user.press(_AltD).sees("<DISK ACCESS> Menu");
+    }
+
+    std::vector<std::string> files() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::recursive_directory_iterator(home.path()))
+            names.push_back(entry.path().lexically_relative(home.path()));
+        return names;
+    }
+};
+
+TEST_F(DiskMenu, SavesInCapitalsUnderItsOwnExtensionAndAsksBeforeOverwritingAnotherFile) {
+    write_file("plans/old.lyo", "old");
+    user.press(_AltS).sees("SAVE LAYOUT AS ...").enter("plans/yard.txt");
+    user.is_told("* Layout saved as : C:\\plans\\YARD.LYO *").press(_AltS).press(_Entree);
+    user.is_told("YARD.LYO *").press(_AltS).enter("plans\\old").sees("Overwrite ?").press('N');
+    user.then([] { EXPECT_EQ(contents_of("plans/old.lyo"), "old"); });
+    user.press(_AltS).enter("plans\\old").press('Y');
+    user.is_told("old.lyo *").press(_AltS).enter("nowhere\\x");
+    user.is_told("* Can't find such directory *").press(_AltS).enter("a b");
+    user.is_told("* Invalid name of file *");
+    run();
+    EXPECT_THAT(files(), testing::UnorderedElementsAre("plans", "plans/YARD.LYO", "plans/old.lyo"));
+    EXPECT_THAT(contents_of("plans/old.lyo"),
+                testing::StartsWith("[FICHIER DE SAUVEGARDE POUR VELDORAN v3.0]\r\nMaerklin H0 C track\r\n\x1A\xA0"));
+    EXPECT_EQ(FichierCourant, "C:\\plans\\old.lyo");
+}
+
+TEST_F(DiskMenu, WhatTheChooserOpensTheQuickSaveWritesBack) {
+    const fs::path file = "Mes réseaux/my plan v1.2.lyo";
+    write_file(file, layout_file(one_straight));
+    user.press(_AltL).choose("Mes r").choose("my plan").press('N').press(_Escape).press(_AltE).press(_AltF2);
+    user.is_told("* Layout saved as :");
+    run();
+    EXPECT_THAT(contents_of(file), testing::HasSubstr("Maerklin"));
+    EXPECT_EQ(files().size(), 2U);
+}
+
+TEST_F(DiskMenu, AFullDiskLeavesTheOldFile) {
+    write_file("PLAN.LYO", "old");
+    // The text passes through the temporary file; the make's name is only in the layout file.
+    Catalogue.NomMarqueDAT = std::string(5000, 'x');
+    std::optional<Garde> full;
+    for (const rlim_t room : {100, 4000}) {
+        user.then([&, room] { full.emplace(disk_full_at(room)); }).press(_AltS).enter("plan").press('Y');
+        user.is_told("* Error(s) while saving layout *").then([&] { full.reset(); });
+    }
+    run();
+    EXPECT_EQ(contents_of("PLAN.LYO"), "old");
+    EXPECT_THAT(files(), testing::ElementsAre("PLAN.LYO"));
+    EXPECT_EQ(FichierCourant, "");
+    EXPECT_EQ(ListeRails.size(), 3U);
+}
+
+TEST_F(DiskMenu, ADamagedOrForeignFileChangesNothing) {
+    FichierCourant = "C:\\MINE.LYO";
+    const std::string sound = layout_file(one_straight);
+    write_file("CUT.LYO", sound.substr(0, sound.size() - 3));
+    write_file("GONE.LYO", sound);
+    write_file("LETTER.LYO", "Dear Sir,");
+    write_file("OTHER.LYO", layout_file("1 1\n0 0\nRS1\n9 0 1 1 1 11\n0 0 18 0 0\n", "Other make"));
+    user.press(_AltL).choose("CUT");
+    user.is_told("* 'Make' (DAT file) is expected to be loaded *").press(_AltL).choose("OTHER");
+    user.is_told("* 'Other make' (DAT file)").press(_AltL).choose("LETTER");
+    user.is_told("* Loaded file has a bad header. Use UPGRDVDN *").press(_AltL).sees("GONE");
+    user.then([] { fs::remove("GONE.LYO"); }).choose("GONE");
+    user.is_told("* Error(s) while reading GONE.LYO *");
+    run();
+    EXPECT_EQ(ListeRails.size(), 3U);
+    EXPECT_EQ(FichierCourant, "C:\\MINE.LYO");
+    EXPECT_EQ(files().size(), 3U);
+}
+
+TEST_F(DiskMenu, OnlyNoReplacesTheLayout) {
+    write_file("PLAN.LYO", layout_file(one_straight));
+    user.press(_AltL).choose("PLAN").sees("part of current layout ?").press(_Escape);
+    user.press(_AltL).choose("PLAN").sees("part of current layout ?").click(Pixel{10, 100});
+    user.then([] { EXPECT_EQ(ListeRails.size(), 3U); }).press(_AltL).choose("PLAN").press('N');
+    run();
+    EXPECT_EQ(ListeRails.size(), 1U);
+    EXPECT_EQ(Echelle, 3);
+    EXPECT_EQ(TransX, -10);
+    EXPECT_EQ(FichierCourant, "C:\\PLAN.LYO");
+}
+
+TEST_F(DiskMenu, AMergeKeepsTheViewAndTheBenchAndSelectsWhatCame) {
+    write_file("PLAN.LYO", layout_file(one_straight));
+    FichierCourant = "C:\\MINE.LYO";
+    ListePointsPlanche = {{1, 1}};
+    Selection::Inserer(&ListeRails.front());
+    user.press(_AltL).choose("PLAN").press('Y');
+    run();
+    EXPECT_EQ(ListeRails.size(), 4U);
+    EXPECT_THAT(ListeSelections(), testing::ElementsAre(TypeSelection(&ListeRails.front())));
+    EXPECT_EQ(ListePointsPlanche.size(), 1U);
+    EXPECT_EQ(Echelle, Reglages.EchelleDepart);
+    EXPECT_EQ(FichierCourant, "");
+}
+
+TEST_F(DiskMenu, TheLayoutGoesOnlyForASoundCatalogue) {
+    const std::string start = std::string(EnteteFichierDAT) + "\nNew make\nmm\n";
+    write_file("CUT.DAT", start + "S1\n1 1 11\n5 0\n");
+    write_file("EMPTY.DAT", start + std::string(FinFichierDAT));
+    user.press(_AltD).sees("load another DAT File ?").press('Y').choose("CUT");
+    user.is_told("* Error(s) while reading C:\\CUT.DAT *").then([] { EXPECT_EQ(ListeRails.size(), 3U); });
+    user.press(_AltC).sees("Tracks' name : Maerklin").sees("S24188               18.83cm").press(_Escape);
+    user.press(_AltD).press('Y').choose("EMPTY");
+    user.is_told("* New DAT File : C:\\EMPTY.DAT *").press(_AltC);
+    user.is_told("* No current DAT File or empty DAT File *").press(_Escape).press(_AltE).press(_AltS);
+    user.is_told("* No element of this type has been declared ! *");
+    run();
+    EXPECT_TRUE(Reseau_Vide());
+    EXPECT_EQ(Catalogue.UniteMesure, "mm");
+}
+
+} // namespace

@@ -1,0 +1,105 @@
+#include "editor/layout_text.h"
+
+#include "model/baseboard.h"
+#include "model/layout.h"
+#include "platform/settings.h"
+#include "platform/view.h"
+#include "support/every_kind.h"
+#include "support/layouts.h"
+#include "support/story.h"
+
+namespace {
+
+const std::string view = "2.5 1.5\n-0.25 7\n";
+
+// One record of each sort. To keep it short, every real is one digit and a point.
+const std::string records = "RC12\n1. 2. 1 7 5 12\n0. 1. 2. 3. 4.\n-5. 6. 7. 8.\n"
+                            "M4\n0. 0.\n4. 0.\n4. 2.\n0. 2.\n13 6\n"
+                            "A0\n  Caf\x82\n1. 2. 1 0 3.\n"
+                            "F9 3\n0. 1. 2. 3.\n-1.\n2.\n0.\n"
+                            "P2\n1. 2.\n3. 4.\n";
+
+std::string in_full(std::string_view text) {
+    std::string full;
+    for (const char c : text) {
+        if (c == '.' && full[full.size() - 2] != '-')
+            full.insert(full.size() - 1, " ");
+        full += c == '.' ? ".00000000000000E+0000" : c == '\n' ? "\r\n" : std::string(1, c);
+    }
+    return full;
+}
+
+class LayoutText : public Story {
+protected:
+    LayoutText() { Catalogue = every_kind(); }
+
+    static std::string written() {
+        EcrivainTexte file;
+        Sauver_Objets(file);
+        return file.Texte();
+    }
+
+    static void load(const std::string& text) { Remplacer_Reseau(Lire_Objets(text).value()); }
+};
+
+TEST_F(LayoutText, IsReadInAnyNotationAndWrittenInOne) {
+    load(view + records);
+    EXPECT_EQ(written(), " 2.50000000000000E+0000  1.50000000000000E+0000\r\n"
+                         "-2.50000000000000E-0001  7.00000000000000E+0000\r\n" +
+                             in_full(records));
+    EXPECT_EQ(ListeRails.front().Element[0].Courbe->Centre, (Point{7, 8}));
+    EXPECT_EQ(ListeFlexRails.front().Coeffs[2], -1);
+    EXPECT_TRUE(std::get<Annotation>(ListeAnnotations.front().Forme).Vertical);
+}
+
+TEST_F(LayoutText, EveryKindComesBackAndEachLoadReversesTheOrder) {
+    load(view + "R$Turntable\n0 0 1 1 1 11\n0 0 1 0 0\nM2\n1 2 3\nM3\n0 0\n4 0\n4 2\n0 2\n" +
+         "A1\n0 0\n4 0\n1 1\n1 -1\nA0\n\n0 0 0 1 1\nF1 0\n0 0 1 1\n");
+    for (const TypeDonnee& entry : Catalogue.ListeMemRails)
+        lay(entry.Reference, {{1.0 / 3, -1e5}, 77});
+    const std::string first = written();
+    load(first);
+    EXPECT_EQ(ListeRails.front().Reference, "$Turntable");
+    load(written());
+    EXPECT_EQ(written(), first);
+}
+
+TEST_F(LayoutText, WhatCannotBeUsedButDoesNoHarmIsPassedOver) {
+    load("1000 1\n0 0\nM9\nA7\nP0\nP1\n1 1\nP1\n2 2\n");
+    EXPECT_EQ(Echelle, Reglages.EchelleDepart);
+    EXPECT_TRUE(Accessoires_Vide() && Annotations_Vide());
+    EXPECT_THAT(ListePointsPlanche, testing::ElementsAre(Point{1, 1}));
+}
+
+TEST_F(LayoutText, WhatWouldMisleadTheProgramIsRefused) {
+    const std::string line = "0 0 1 0 0\n";
+    const std::string faults[] = {
+        "RS99\n0 0 1 1 1 11\n" + line,                       // not in the catalogue
+        "RS11\n0 0 1 1 1 13\n" + line,                       // no such kind
+        "RS11\n0 0 1 1 1 22\n" + line,                       // too few elements for the kind
+        "RS11\n0 0 2 1 1 22\n" + line + line,                // more than the catalogue's
+        "R$\n0 0 0 1 1 0\n",                                 // none
+        "RW24\n0 0 2 3 1 24\n" + line + line,                // no such route
+        "R$\n0 0 2 11 1 21\n" + line + line,                 // nor such a pair
+        "F1 11\n0 0 1 1\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n", // too many coefficients
+        "F1 0\n3 4 3 4\n",                                   // no chord
+        "M1\n0 0 inf\n",
+        "M1\n0 nan 1\n",
+        "M1\n0 1E+0999 1\n",
+        "P2000000000\n0 0\n",
+        "X\n",
+    };
+    for (const std::string& fault : faults)
+        EXPECT_FALSE(Lire_Objets(view + fault)) << fault;
+}
+
+TEST_F(LayoutText, ACutIsNoticedAnywhereButBetweenRecords) {
+    const std::string text = view + records;
+    std::string letters_after_unnoticed_cuts;
+    for (std::size_t cut = 0; cut < text.size(); ++cut)
+        if (Lire_Objets(text.substr(0, cut)))
+            letters_after_unnoticed_cuts += text[cut];
+    EXPECT_EQ(letters_after_unnoticed_cuts, "RMAFP");
+}
+
+} // namespace
