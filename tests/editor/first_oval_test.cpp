@@ -15,22 +15,34 @@ TEST_F(FirstOval, IsLaidAsTheHelpSaysThenSavedLoadedAndMerged) {
     const auto choose_first = [&](const std::string& key, const std::string& reference) {
         window.press(key).sees("Characteristics").press("Return").sees(reference + "        [1,Nm,ON]");
     };
+    // One at a time: the window system takes two presses within a millisecond for a held key.
+    const auto space = [&](int times) {
+        while (times-- > 0)
+            window.press("space");
+    };
     for (int half = 0; half < 2; ++half) {
         choose_first("alt+s", "S24188");
-        window.type("    ");
+        space(4);
         choose_first("alt+c", "C24130");
-        window.type(std::string(12, ' '));
+        space(12);
     }
     window.hold("alt").click(Scrn({47, 0})).let_go("alt").click(Scrn({28, 0}));
     choose_first("alt+w", "W24611");
-    window.type("  >");
+    space(2);
+    window.type(">");
     choose_first("alt+s", "S24188");
-    window.type(" ").press("F6").press("F2").sees("Save as").type("oval\n").sees("OVAL.LYO *");
+    window.type(" ").press("F6").press("F2").sees("Save as").type("oval").press("Return").sees("OVAL.LYO *");
 
     window.start({"VDN", "/S"}).sees("WELCOME").press("alt+d").sees("<DISK ACCESS>");
     for (int load = 0; load < 2; ++load)
         window.press("alt+l").sees("OVAL").press("Return").sees_no("LOAD FILE");
-    window.sees("CONFIRMATION").type("y").press("alt+s").sees("Save as").type("twice\n").sees("TWICE.LYO *");
+    window.sees("CONFIRMATION")
+        .type("y")
+        .press("alt+s")
+        .sees("Save as")
+        .type("twice")
+        .press("Return")
+        .sees("TWICE.LYO *");
 
     load_layout("OVAL.LYO");
     EXPECT_EQ(ListeRails.size(), 21U);
