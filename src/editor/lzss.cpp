@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 
 inline namespace Compression {
 namespace {
@@ -96,11 +98,20 @@ private:
     int Pere(int p) const { return noeuds_[p].pere; }
     int Cote(int p) const { return Fils(Pere(p), Droite) == p ? Droite : Gauche; }
 
+    std::uint64_t Huit_Octets(int position) const {
+        std::uint64_t mot = 0;
+        std::memcpy(&mot, &fenetre_[position], sizeof mot);
+        return mot;
+    }
+
+    /// Of two strings of one tree, whose first bytes are alike. Most of a save is spent here.
     int Octets_Egaux(int r, int p) const {
-        int egaux = 1;
-        while (egaux < LongueurMax && fenetre_[r + egaux] == fenetre_[p + egaux])
-            ++egaux;
-        return egaux;
+        for (const int i : {1, 9})
+            if (const std::uint64_t ecart = Huit_Octets(r + i) ^ Huit_Octets(p + i))
+                return i + (std::endian::native == std::endian::little ? std::countr_zero(ecart)
+                                                                       : std::countl_zero(ecart)) /
+                               8;
+        return fenetre_[r + LongueurMax - 1] == fenetre_[p + LongueurMax - 1] ? LongueurMax : LongueurMax - 1;
     }
 
     void Lier(int pere, int cote, int fils) {
@@ -167,6 +178,13 @@ private:
     int items_ = 0;
 };
 
+/// Appends bytes of the window, which may include those being appended.
+void Recopier(std::string& texte, Concordance c) {
+    const std::size_t recul = (texte.size() + PremierePosition - c.position - 1) % TailleFenetre + 1;
+    for (std::size_t reste = c.longueur; reste > 0; reste -= std::min(reste, recul))
+        texte.append(&texte[texte.size() - recul], std::min(reste, recul));
+}
+
 } // namespace
 
 std::string Coder_LZSS(std::string_view source) {
@@ -209,13 +227,8 @@ std::string Coder_LZSS(std::string_view source) {
 }
 
 std::string Decoder_LZSS(std::string_view flux) {
-    std::array<char, TailleFenetre> fenetre{};
-    int r = PremierePosition;
-    std::string texte;
-    const auto emettre = [&](char octet) {
-        texte += fenetre[r] = octet;
-        r = Suivante(r);
-    };
+    // The text is its own window, behind the zeros that the window starts with.
+    std::string texte(TailleFenetre, '\0');
     const auto lire = [&] {
         const auto octet = static_cast<std::uint8_t>(flux.front());
         flux.remove_prefix(1);
@@ -224,20 +237,17 @@ std::string Decoder_LZSS(std::string_view flux) {
 
     while (!flux.empty()) {
         const int drapeaux = lire();
-        for (int item = 0; item < ItemsParGroupe; ++item) {
-            const bool litteral = drapeaux >> item & 1;
-            if (flux.size() < (litteral ? 1U : 2U))
-                return texte;
-            if (litteral) {
-                emettre(static_cast<char>(lire()));
-                continue;
-            }
+        for (int item = 0; item < ItemsParGroupe && !flux.empty(); ++item) {
             const int bas = lire();
-            const int haut = lire();
-            for (int i = 0; i < (haut & 0x0F) + LongueurMin; ++i)
-                emettre(fenetre[(bas + (haut >> 4 << 8) + i) % TailleFenetre]);
+            if (drapeaux >> item & 1) {
+                texte += static_cast<char>(bas);
+            } else if (!flux.empty()) {
+                const int haut = lire();
+                Recopier(texte, {bas + (haut >> 4 << 8), (haut & 0x0F) + LongueurMin});
+            }
         }
     }
+    texte.erase(0, TailleFenetre);
     return texte;
 }
 
