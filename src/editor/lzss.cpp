@@ -48,7 +48,7 @@ public:
                 break;
             }
             p = Fils(p, cote);
-            const int egaux = Octets_Egaux(r, p);
+            const auto [egaux, ordre] = Comparer(r, p);
             if (egaux > meilleure.longueur)
                 meilleure = {p, egaux};
             if (egaux == LongueurMax) {
@@ -57,7 +57,7 @@ public:
                 Remplacer(p, r);
                 break;
             }
-            cote = fenetre_[r + egaux] > fenetre_[p + egaux] ? Droite : Gauche;
+            cote = ordre;
         }
         if (sondages >= sondagesAvantRemontee)
             Remonter_Noeud(r);
@@ -98,20 +98,28 @@ private:
     int Pere(int p) const { return noeuds_[p].pere; }
     int Cote(int p) const { return Fils(Pere(p), Droite) == p ? Droite : Gauche; }
 
+    /// As a number that sorts as they do.
     std::uint64_t Huit_Octets(int position) const {
         std::uint64_t mot = 0;
         std::memcpy(&mot, &fenetre_[position], sizeof mot);
-        return mot;
+        return std::endian::native == std::endian::big ? mot : __builtin_bswap64(mot);
     }
 
-    /// Of two strings of one tree, whose first bytes are alike. Most of a save is spent here.
-    int Octets_Egaux(int r, int p) const {
-        for (const int i : {1, 9})
-            if (const std::uint64_t ecart = Huit_Octets(r + i) ^ Huit_Octets(p + i))
-                return i + (std::endian::native == std::endian::little ? std::countr_zero(ecart)
-                                                                       : std::countl_zero(ecart)) /
-                               8;
-        return fenetre_[r + LongueurMax - 1] == fenetre_[p + LongueurMax - 1] ? LongueurMax : LongueurMax - 1;
+    /// How many bytes two strings of one tree share, and on which side of `p` the one at `r` belongs. Most of a save
+    /// is spent here, so the sixteen bytes between the first and the last are compared at once.
+    std::pair<int, int> Comparer(int r, int p) const {
+        const auto milieu = [&](int debut) {
+            return __uint128_t{Huit_Octets(debut + 1)} << 64 | Huit_Octets(debut + 9);
+        };
+        const __uint128_t a = milieu(r);
+        const __uint128_t b = milieu(p);
+        if (a == b) {
+            const int ecart = fenetre_[r + LongueurMax - 1] - fenetre_[p + LongueurMax - 1];
+            return {ecart == 0 ? LongueurMax : LongueurMax - 1, ecart > 0 ? Droite : Gauche};
+        }
+        const auto haut = static_cast<std::uint64_t>((a ^ b) >> 64);
+        const auto bas = static_cast<std::uint64_t>(a ^ b);
+        return {1 + (haut ? std::countl_zero(haut) : 64 + std::countl_zero(bas)) / 8, a > b ? Droite : Gauche};
     }
 
     void Lier(int pere, int cote, int fils) {
