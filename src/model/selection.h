@@ -3,6 +3,7 @@
 #include "model/objects.h"
 
 #include <list>
+#include <memory_resource>
 
 inline namespace Selection {
 
@@ -10,7 +11,7 @@ inline namespace Selection {
 using TypeSelection = TypeObjetPtr;
 
 /// The most recently selected first.
-const std::list<TypeSelection>& ListeSelections();
+const std::pmr::list<TypeSelection>& ListeSelections();
 
 inline bool Selection_Vide() {
     return ListeSelections().empty();
