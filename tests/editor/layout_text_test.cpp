@@ -33,20 +33,14 @@ class LayoutText : public Story {
 protected:
     LayoutText() { Catalogue = every_kind(); }
 
-    static std::string written() {
-        EcrivainTexte file;
-        Sauver_Objets(file);
-        return file.Texte();
-    }
-
     static void load(const std::string& text) { Remplacer_Reseau(Lire_Objets(text).value()); }
 };
 
 TEST_F(LayoutText, IsReadInAnyNotationAndWrittenInOne) {
     load(view + records);
-    EXPECT_EQ(written(), " 2.50000000000000E+0000  1.50000000000000E+0000\r\n"
-                         "-2.50000000000000E-0001  7.00000000000000E+0000\r\n" +
-                             in_full(records));
+    EXPECT_EQ(layout_text(), " 2.50000000000000E+0000  1.50000000000000E+0000\r\n"
+                             "-2.50000000000000E-0001  7.00000000000000E+0000\r\n" +
+                                 in_full(records));
     EXPECT_EQ(ListeRails.front().Element[0].Courbe->Centre, (Point{7, 8}));
     EXPECT_EQ(ListeFlexRails.front().Coeffs[2], -1);
     EXPECT_TRUE(std::get<Annotation>(ListeAnnotations.front().Forme).Vertical);
@@ -57,11 +51,11 @@ TEST_F(LayoutText, EveryKindComesBackAndEachLoadReversesTheOrder) {
          "A1\n0 0\n4 0\n1 1\n1 -1\nA0\n\n0 0 0 1 1\nF1 0\n0 0 1 1\n");
     for (const TypeDonnee& entry : Catalogue.ListeMemRails)
         lay(entry.Reference, {{1.0 / 3, -1e5}, 77});
-    const std::string first = written();
+    const std::string first = layout_text();
     load(first);
     EXPECT_EQ(ListeRails.front().Reference, "$Turntable");
-    load(written());
-    EXPECT_EQ(written(), first);
+    load(layout_text());
+    EXPECT_EQ(layout_text(), first);
 }
 
 TEST_F(LayoutText, WhatCannotBeUsedButDoesNoHarmIsPassedOver) {

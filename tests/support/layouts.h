@@ -39,6 +39,13 @@ inline void lay_mixed(int pieces) {
     }
 }
 
+/// What a save would pack.
+inline std::string layout_text() {
+    EcrivainTexte writer;
+    Sauver_Objets(writer);
+    return writer.Texte();
+}
+
 /// Replaces the layout with that of a file.
 inline void load_layout(const std::filesystem::path& file) {
     Remplacer_Reseau(Lire_Objets(Decompresser(contents_of(file), FichierLYO.entete).value().texte).value());

@@ -21,12 +21,6 @@ protected:
         user.press(_AltE).press(_F3);
     }
 
-    static std::string layout_text() {
-        EcrivainTexte writer;
-        Sauver_Objets(writer);
-        return writer.Texte();
-    }
-
     /// The steps that `script` adds must leave the layout, the view and every pixel of the screen as they were.
     void leaves_no_trace(const std::string& what, const std::function<void()>& script) {
         const auto before = std::make_shared<std::pair<std::string, graphics::Image>>();
