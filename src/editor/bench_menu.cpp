@@ -73,6 +73,7 @@ void Creer_PlanchePolygone() {
     Fenetre_Info("* Give approximate shape, then choose \"Edit Measures\" *");
     const auto invite = Inviter("Point [MOUSE] / Finish [SPACE] / Cancel [ESC]");
     const FormeSouris forme(Souris_Forme_Cible);
+    Vider_Entrees(); // also reads `Click` anew: it was last taken from the corner of the box
     ListePointsPlanche = {Centre_Reel()};
     if (Tracer_Sommets())
         ListePointsPlanche.pop_back();

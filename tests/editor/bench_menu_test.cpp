@@ -39,6 +39,13 @@ TEST_F(BenchMenu, ACornerIsWhereItsClickBeganThoughTheMouseMovedSince) {
     EXPECT_THAT(ListePointsPlanche, ElementsAre(IsAt(0, 0), IsAt(60, 0), IsAt(60, 40)));
 }
 
+TEST_F(BenchMenu, TheFirstCornerIsUnderAMouseThatHasNotMovedSinceTheHint) {
+    user.move(Point{-20, -5});
+    complex_bench().button_down().button_up().click(Point{60, -5}).click(Point{60, 40}).press(_Espace);
+    run();
+    EXPECT_THAT(ListePointsPlanche, ElementsAre(IsAt(-20, -5), IsAt(60, -5), IsAt(60, 40)));
+}
+
 TEST_F(BenchMenu, MeasuresMoveOnlyTheNextCorner) {
     rectangle().press(_AltM).press(_Escape).click(Point{0, 0});
     user.click(Point{50, 30}).sees("Enter BC length [cm] : 60.00").enter("50").sees("] : 90.00").enter("-270");
