@@ -13,15 +13,27 @@ namespace {
 std::array<std::string_view, 2> QuestionFin;
 int FermetureDifferee = 0;
 
+/// The working palette, for this scope. A picture drawn for another would show in false colours, so it is put away.
+Garde Emprunter_Palette() {
+    Ecran_Total();
+    Garde retour([palette = pc::video::palette(), image = Ecran.save(Ecran.bounds())] {
+        Ecran_Total();
+        Ecran.put({}, image);
+        Nouvelle_Palette(palette);
+    });
+    if (pc::video::palette() != PaletteCouleur63)
+        Ecran.clear();
+    Nouvelle_Palette(PaletteCouleur63);
+    return retour;
+}
+
 /// The question may interrupt anything, a drag in exclusive-or included, and leaves it as it was.
 void Traiter_Fermeture() {
     if (FermetureDifferee > 0 || !pc::take_close_request())
         return;
-    const EtatGraphique etat;
+    const EtatGraphique etat(ModeBit::Copie);
     const auto souris = Emprunter_Souris();
-    const Garde palette([avant = pc::video::palette()] { Nouvelle_Palette(avant); });
-    Nouveau_ModeBit(ModeBit::Copie);
-    Nouvelle_Palette(PaletteCouleur63);
+    const auto palette = Emprunter_Palette();
     if (Confirmer_FinSession())
         throw FinSession{};
 }

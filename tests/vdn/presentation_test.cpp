@@ -50,6 +50,19 @@ protected:
     static Couleur fill() { return colour_at({111, 339}); }
 };
 
+TEST_F(Presentation, TheQuitQuestionNeverShowsThePictureInFalseColours) {
+    write_file("flat.fnd", picture_file({{7, 63}}));
+    const auto shown = [](Couleur corner, bool working_palette) {
+        return [=] {
+            EXPECT_EQ(colour_at({0, 0}), corner);
+            EXPECT_EQ(pc::video::palette() == PaletteCouleur63, working_palette);
+        };
+    };
+    user.sees(prompt).close_window().sees("CONFIRMATION").then(shown(Fond, true));
+    user.press('n').sees(prompt).then(shown(1, false));
+    show({"/Iflat"});
+}
+
 TEST_F(Presentation, ThePictureIsCentredAndTheBoxFitsInEveryMode) {
     write_file("flat.fnd", picture_file({{7, 63}}));
     const std::tuple<std::string, std::string, Rect> modes[] = {
