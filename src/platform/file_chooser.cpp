@@ -74,7 +74,8 @@ void Ecrire_Repertoire(const std::string& repertoire, int colonneTitre, int colo
     Ecrire_TexteCouleur("> " + ajuste, {2, colonne}, TeintesRepertoire);
 }
 
-std::optional<Rangee> Choisir_Rangee(std::string_view extension, std::string_view repertoire, const std::vector<Rangee>& rangees) {
+std::optional<Rangee> Choisir_Rangee(std::string_view extension, std::string_view repertoire,
+                                     const std::vector<Rangee>& rangees) {
     if (rangees.empty())
         return std::nullopt;
     const auto fenetre = Ouvrir_Fenetre_Centree("LOAD FILE [*" + std::string(extension) + "]", {290, 225});
@@ -91,7 +92,8 @@ bool Nom_BienForme(std::string_view nom) {
     const auto [repertoire, base, extension] = pc::disk::split(nom);
     if (contient(base + extension, ' ') || (contient(repertoire, ' ') && !pc::disk::is_directory(repertoire)))
         return false;
-    return !contient(nom, ':') || std::ranges::any_of(Drives(), [&](const auto& drive) { return contient(nom, drive); });
+    return !contient(nom, ':') ||
+           std::ranges::any_of(Drives(), [&](const auto& drive) { return contient(nom, drive); });
 }
 
 } // namespace
@@ -125,7 +127,8 @@ std::optional<std::string> Choisir_Fichier(std::string_view extension) {
     return std::nullopt;
 }
 
-std::optional<std::string> Choisir_Fichier(std::string_view extension, std::string_view repertoire, std::string_view erreur) {
+std::optional<std::string> Choisir_Fichier(std::string_view extension, std::string_view repertoire,
+                                           std::string_view erreur) {
     const auto rangees = Lister(extension, repertoire);
     if (rangees.empty())
         Fenetre_Erreur(erreur);
@@ -142,7 +145,8 @@ bool NomFichier_Valide(std::string_view nom, bool questionEcraser) {
         Signaler_NomInvalide();
         return false;
     }
-    return !questionEcraser || !pc::disk::is_file(nom) || Test_OUINon(StrMax(nom, 30) + " is", "already on disk. Overwrite ?");
+    return !questionEcraser || !pc::disk::is_file(nom) ||
+           Test_OUINon(StrMax(nom, 30) + " is", "already on disk. Overwrite ?");
 }
 
 } // namespace Disque

@@ -22,7 +22,8 @@ Garde Ouvrir_FenetreFichier(std::string_view titre, int hauteur);
 std::optional<std::string> Choisir_Fichier(std::string_view extension);
 
 /// The same among the files of one directory. When it has none, shows `erreur` instead.
-std::optional<std::string> Choisir_Fichier(std::string_view extension, std::string_view repertoire, std::string_view erreur);
+std::optional<std::string> Choisir_Fichier(std::string_view extension, std::string_view repertoire,
+                                           std::string_view erreur);
 
 void Signaler_NomInvalide();
 

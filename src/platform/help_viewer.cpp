@@ -111,7 +111,8 @@ void Aide_HyperTexte(std::string sujet) {
     if (!Entete_Valide(fichier))
         return Fenetre_Erreur("* Can't find Help File *");
 
-    const auto fenetre = Ouvrir_Fenetre_Centree("H E L P", {428, 242}, {Reglages.CouleurFenetre, Reglages.CouleurTexte});
+    const auto fenetre =
+        Ouvrir_Fenetre_Centree("H E L P", {428, 242}, {Reglages.CouleurFenetre, Reglages.CouleurTexte});
     const SourisMontree souris;
     Vider_Entrees();
     while (sujet != "QUIT") {

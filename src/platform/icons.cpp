@@ -43,7 +43,8 @@ void Analyser_Icones(std::string_view fichier) {
         const int largeur = octet();
         const int hauteur = octet();
         const TypeDessin blanc{largeur, hauteur, std::vector(static_cast<std::size_t>(largeur) * hauteur, Blanc)};
-        Dessins[nom] = graphics::from_saved_form(prendre(graphics::saved_size(largeur, hauteur)), largeur, hauteur).value_or(blanc);
+        Dessins[nom] = graphics::from_saved_form(prendre(graphics::saved_size(largeur, hauteur)), largeur, hauteur)
+                           .value_or(blanc);
     }
 }
 
@@ -97,7 +98,8 @@ std::string_view TypeListeIcones::Icone_Clicke() const {
 void TypeListeIcones::TypeIcone::Tracer_Icone() const {
     const auto [x1, y1, x2, y2] = cadre;
     const Rect face = cadre.inset(CadreIcone);
-    const Pixel eclaire[] = {{x1, y1}, {x2, y1}, {face.right, face.top}, face.top_left(), {face.left, face.bottom}, {x1, y2}};
+    const Pixel eclaire[] = {{x1, y1}, {x2, y1}, {face.right, face.top}, face.top_left(), {face.left, face.bottom},
+                             {x1, y2}};
     Ecran.bar(cadre, GrisSombre);
     Ecran.fill_polygon(eclaire, GrisClair);
     Ecran.bar(face, dessin ? teintes.encre : teintes.fond);

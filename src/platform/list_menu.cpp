@@ -15,7 +15,8 @@ constexpr int PeriodeDefilement = 5;
 class ListeDeroulante {
 public:
     ListeDeroulante(const DefinitionMenu& definition, const TypeMenu& items)
-        : def_(definition), items_(items), largeur_(Longueur(items.front()) - 1), dernier_(static_cast<int>(items.size()) - 1) {
+        : def_(definition), items_(items), largeur_(Longueur(items.front()) - 1),
+          dernier_(static_cast<int>(items.size()) - 1) {
         const Pixel coin{std::max(0, LargeurCaractere * def_.colonne + 4 * largeur_ - 49),
                          HauteurLigne * (def_.ligne + def_.nbreLignes + def_.ecart)};
         boutons_.Definir_Icone("Haut", "Curseur Haut", coin, {Bleu, Blanc});
@@ -111,7 +112,8 @@ std::optional<std::size_t> Menu_Deroulant(const DefinitionMenu& definition, cons
     return ListeDeroulante(definition, items).Executer();
 }
 
-std::optional<std::size_t> Menu_EnFenetre(std::string_view titre, Dimensions dimensions, const DefinitionMenu& definition, const TypeMenu& items) {
+std::optional<std::size_t> Menu_EnFenetre(std::string_view titre, Dimensions dimensions,
+                                          const DefinitionMenu& definition, const TypeMenu& items) {
     const auto fenetre = Ouvrir_Fenetre_Centree(titre, dimensions);
     return Menu_Deroulant(definition, items);
 }

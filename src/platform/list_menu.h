@@ -35,6 +35,7 @@ struct DefinitionMenu {
 std::optional<std::size_t> Menu_Deroulant(const DefinitionMenu& definition, const TypeMenu& items);
 
 /// The same in a centred window of its own.
-std::optional<std::size_t> Menu_EnFenetre(std::string_view titre, Dimensions dimensions, const DefinitionMenu& definition, const TypeMenu& items);
+std::optional<std::size_t> Menu_EnFenetre(std::string_view titre, Dimensions dimensions,
+                                          const DefinitionMenu& definition, const TypeMenu& items);
 
 } // namespace Menus

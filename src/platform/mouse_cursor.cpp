@@ -10,10 +10,11 @@ namespace {
 
 using Rows = std::array<std::uint16_t, 16>;
 
-constexpr MaskType MouseStandard{
-    {0x9FFF, 0x8FFF, 0x87FF, 0x83FF, 0x81FF, 0x80FF, 0x807F, 0x803F, 0x801F, 0x800F, 0x80FF, 0x887F, 0x987F, 0xFC3F, 0xFC3F, 0xFE3F},
-    {0x0000, 0x2000, 0x3000, 0x3800, 0x3C00, 0x3E00, 0x3F00, 0x3F80, 0x3FC0, 0x3E00, 0x3600, 0x2300, 0x0300, 0x0180, 0x0180, 0x0000},
-    {1, 0}};
+constexpr MaskType MouseStandard{{0x9FFF, 0x8FFF, 0x87FF, 0x83FF, 0x81FF, 0x80FF, 0x807F, 0x803F, 0x801F, 0x800F,
+                                  0x80FF, 0x887F, 0x987F, 0xFC3F, 0xFC3F, 0xFE3F},
+                                 {0x0000, 0x2000, 0x3000, 0x3800, 0x3C00, 0x3E00, 0x3F00, 0x3F80, 0x3FC0, 0x3E00,
+                                  0x3600, 0x2300, 0x0300, 0x0180, 0x0180, 0x0000},
+                                 {1, 0}};
 
 constexpr Rows GlassOutline{0x7FFC, 0x2008, 0x2008, 0x2008, 0x1010, 0x0820, 0x0440, 0x0280,
                             0x0440, 0x0820, 0x1010, 0x2008, 0x2008, 0x2008, 0x7FFC, 0x0000};
@@ -47,8 +48,14 @@ constexpr MaskType OnItsSide(const MaskType& glass) {
     return {Transposed(glass.keep), Transposed(glass.paint), glass.hot_spot};
 }
 
-constexpr std::array MouseClockFrames{Upright(0, 4), OnItsSide(Upright(0, 4)), OnItsSide(Upright(0, 5)), Upright(5, 0),
-                                      Upright(4, 1), Upright(3, 2), Upright(2, 3), Upright(1, 4)};
+constexpr std::array MouseClockFrames{Upright(0, 4),
+                                      OnItsSide(Upright(0, 4)),
+                                      OnItsSide(Upright(0, 5)),
+                                      Upright(5, 0),
+                                      Upright(4, 1),
+                                      Upright(3, 2),
+                                      Upright(2, 3),
+                                      Upright(1, 4)};
 constexpr int TicksPerFrame = 4;
 
 bool MouseSpinerOn = false;

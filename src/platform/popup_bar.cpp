@@ -15,9 +15,10 @@ constexpr int MaxStrPopUp = 15;
 constexpr Teintes TeintesPopUp{Blanc, BleuPastel};
 
 /// Each begins with its menu's identifier.
-constexpr std::array<std::string_view, 15> Entrees{
-    "2 Help", Separateur, "1 Main VELDORAN", "C Disk Access", "A Editor", "B Tools", "F Flexible", "E Annotations",
-    "D Accessories", "H Selection", "G Workbench", Separateur, "I Digital Ctrl", Separateur, "0 Return to OS"};
+constexpr std::array<std::string_view, 15> Entrees{"2 Help",         Separateur,    "1 Main VELDORAN", "C Disk Access",
+                                                   "A Editor",       "B Tools",     "F Flexible",      "E Annotations",
+                                                   "D Accessories",  "H Selection", "G Workbench",     Separateur,
+                                                   "I Digital Ctrl", Separateur,    "0 Return to OS"};
 
 bool PopUp_Valide(std::string_view entree, std::string_view idInvalides) {
     return idInvalides.find(entree.front()) == std::string_view::npos;
@@ -28,7 +29,8 @@ void Afficher_PopUp(std::optional<char> choisi, std::string_view idInvalides) {
         const Teintes teintes = entree.front() == choisi            ? TeintesPopUp.Inverses()
                                 : PopUp_Valide(entree, idInvalides) ? TeintesPopUp
                                                                     : Teintes{Blanc, GrisClair};
-        Ecrire_TexteCouleur(entree == Separateur ? StrChr(TraitHorizontal, MaxStrPopUp) : StrTab(entree.substr(1), MaxStrPopUp),
+        Ecrire_TexteCouleur(entree == Separateur ? StrChr(TraitHorizontal, MaxStrPopUp)
+                                                 : StrTab(entree.substr(1), MaxStrPopUp),
                             {ligne++, 1}, teintes);
     }
 }
@@ -39,7 +41,8 @@ std::optional<char> Choix_Survole(std::optional<char> choisi, std::string_view i
         return std::nullopt;
     for (int y = HauteurLigne; const std::string_view entree : Entrees) {
         if (Domaine_Clicke({7, y - 1, LargeurCaractere * MaxStrPopUp + 31, y + 8}))
-            return entree != Separateur && PopUp_Valide(entree, idInvalides) ? std::optional(entree.front()) : std::nullopt;
+            return entree != Separateur && PopUp_Valide(entree, idInvalides) ? std::optional(entree.front())
+                                                                             : std::nullopt;
         y += HauteurLigne;
     }
     return choisi;

@@ -45,7 +45,8 @@ void Afficher_DerniereLigne(std::string_view texte, Champ champ) {
     if (champ == Champ::Titre || champ == Champ::Gauche)
         Tracer_ChampGauche(texte);
     else
-        Tracer_ChampDroit(texte, champ == Champ::Invite && !texte.empty() ? Teintes_Normales().Inverses() : Teintes_Normales());
+        Tracer_ChampDroit(texte, champ == Champ::Invite && !texte.empty() ? Teintes_Normales().Inverses()
+                                                                          : Teintes_Normales());
     if (const auto rang = static_cast<std::size_t>(champ); rang < DerLigneStr.size())
         DerLigneStr[rang] = texte;
 }
@@ -65,7 +66,8 @@ Garde Inviter(std::string_view invite) {
 }
 
 Garde Conserver_DerniereLigne(Champ champ) {
-    return Garde([champ, texte = DerLigneStr.at(static_cast<std::size_t>(champ))] { Afficher_DerniereLigne(texte, champ); });
+    return Garde(
+        [champ, texte = DerLigneStr.at(static_cast<std::size_t>(champ))] { Afficher_DerniereLigne(texte, champ); });
 }
 
 } // namespace GraphBis

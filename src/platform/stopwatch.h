@@ -18,7 +18,9 @@ public:
     auto ChronoHMSC() const { return std::chrono::hh_mm_ss(Centiemes(ChronoCentiemes())); }
 
     /// What is left until it shows `centiemes`; 0 once it does.
-    int Reste(int centiemes) const { return static_cast<int>(std::max<std::int64_t>(0, centiemes - ChronoCentiemes())); }
+    int Reste(int centiemes) const {
+        return static_cast<int>(std::max<std::int64_t>(0, centiemes - ChronoCentiemes()));
+    }
 
 private:
     pc::Duration debut_ = pc::now();

@@ -42,7 +42,8 @@ std::optional<std::string> Entrer_Texte(const Saisie& saisie) {
         const std::string ligne = saisie.invite + amorce + StrMax(texte, saisie.largeur);
         Ecrire_TexteCouleur(StrTab(ligne, Longueur(saisie.invite) + saisie.largeur + 2), saisie.cellule, TeintesSaisie);
         if (allume)
-            Ecrire_TexteCouleur(" ", {saisie.cellule.ligne, saisie.cellule.colonne + Longueur(ligne)}, TeintesSaisie.Inverses(), 0);
+            Ecrire_TexteCouleur(" ", {saisie.cellule.ligne, saisie.cellule.colonne + Longueur(ligne)},
+                                TeintesSaisie.Inverses(), 0);
     });
 }
 
@@ -64,7 +65,8 @@ std::optional<double> Lire_Grandeur(std::string_view texte) {
     return nombre > 0 && nombre <= MaxGrandeurSaisie ? nombre : std::nullopt;
 }
 
-std::optional<std::string> Entrer_DerniereLigne(std::string_view invite, Teintes teintes, int maximum, std::string texte) {
+std::optional<std::string> Entrer_DerniereLigne(std::string_view invite, Teintes teintes, int maximum,
+                                                std::string texte) {
     return Editer(std::move(texte), maximum, [&](const std::string& saisi, bool allume) {
         Tracer_ChampDroit(std::string(invite) + saisi, allume ? teintes.Inverses() : teintes);
     });

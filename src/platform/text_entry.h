@@ -37,6 +37,7 @@ std::optional<double> Entrer_Grandeur(const Saisie& saisie);
 std::optional<double> Lire_Grandeur(std::string_view texte);
 
 /// Edits in the right field of the status line, which blinks meanwhile and is left for the caller to redraw.
-std::optional<std::string> Entrer_DerniereLigne(std::string_view invite, Teintes teintes, int maximum, std::string texte);
+std::optional<std::string> Entrer_DerniereLigne(std::string_view invite, Teintes teintes, int maximum,
+                                                std::string texte);
 
 } // namespace GraphBis
