@@ -39,10 +39,10 @@ std::optional<int> Orienter_Rail(const TypeRail& construit) {
     const FormeSouris forme(Souris_Forme_Sablier);
     const auto invite = Inviter("Rotate [TAB] / Validate [SPACE] / Cancel [ESC]");
     const graphics::Image plan = Ecran.save(Zone_Travail());
-    Vide_Clavier();
     for (int variante = 0;;) {
         TypeRail essai = Variante_Rail(construit, variante);
         Tracer_Objet(&essai, Aspect::Choisi);
+        Vide_Clavier(); // keys typed ahead are dropped, so that no way goes by unseen
         const Touche touche = Normaliser_Touche();
         Ecran.put(Zone_Travail().top_left(), plan);
         if (touche == _Espace || touche == _Escape)

@@ -74,6 +74,7 @@ bool Restyler_Voie(TypeObjetPtr voie, const Action& afficherMode) {
             ModeTrace = Mode_Herite(statut);
             afficherMode();
             restyle = true;
+            Vide_Clavier(); // a key held down steps once, however far its repeats ran ahead of the drawing
         }
     }
 }

@@ -56,7 +56,8 @@ std::string Completion_ModeTrace(bool avecDouble) {
     const std::string motif = ModeTrace & Pointille         ? "2"
                               : ModeTrace & DoublePointille ? "3"
                               : ModeTrace & CoupePointille  ? "4"
-                                                            : "1";
+                              : ModeTrace & Normal          ? "1"
+                                                            : "";
     const char* ligne = ModeTraceDoubleLigne ? ",ON" : ",OFF";
     return "[" + motif + (ModeTrace & Pont ? ",Br" : ",Nm") + (avecDouble ? ligne : "") + "]";
 }

@@ -41,7 +41,8 @@ void Tracer_RailCourant();
 /// Draws the current rail, if any, as any other, which it then is.
 void Lacher_RailCourant();
 
-/// The trace mode in short: "[1,Nm]", or "[1,Nm,ON]" with the double-line switch.
+/// The trace mode in short: "[1,Nm]", or "[1,Nm,ON]" with the double-line switch. Of several patterns the lowest bit
+/// is named; without a pattern or `Normal` there is no digit.
 std::string Completion_ModeTrace(bool avecDouble);
 /// Shows the current reference and trace mode in the status line.
 void Afficher_RefMode();

@@ -78,6 +78,15 @@ TEST_F(TrackEditor, CurvesKeepTurningTheWayLastAccepted) {
     run();
 }
 
+TEST_F(TrackEditor, KeysTypedAheadCountOnce) {
+    take("C12").press(_Espace).sees("Rotate [TAB]").type("\t\t").press(_Espace);
+    goes_on_from({20, -5.36}, 330);
+    user.then([] { lay("S11", {{0, 40}, 0}); });
+    user.move(Point{10, 40}).button_down().sees("Reference of Selected Rail : S11").type("llb").button_up();
+    run();
+    EXPECT_EQ(ListeRails.front().Statut, Normal | Pointille);
+}
+
 TEST_F(TrackEditor, CancellingATurnoutLeavesNoTrace) {
     take("S11").press(_Espace);
     remembers_the_plan();

@@ -1,3 +1,4 @@
+#include "model/current_rail.h"
 #include "model/rail_building.h"
 #include "model/rail_routes.h"
 #include "support/every_kind.h"
@@ -149,6 +150,19 @@ TEST(LineMode, StepsThroughItsPatternsAndKeepsTheRest) {
     EXPECT_THAT(seen, ElementsAreArray(
                           {"Mode  : Dotted (2)", "Mode  : Center (3)", "Mode  : Dotted (4)", "Mode  : Solid (1)"}));
     EXPECT_EQ(mode, Heurtoir | Pont);
+}
+
+TEST(LineMode, TheShortFormNamesTheLowestPatternAndNoneWithoutALine) {
+    const std::pair<ModeLigne, const char*> cases[] = {{Normal | Pont, "[1,Br]"},
+                                                       {Normal | CoupePointille | Pointille, "[2,Nm]"},
+                                                       {DoublePointille | CoupePointille, "[3,Nm]"},
+                                                       {CoupePointille, "[4,Nm]"},
+                                                       {0, "[,Nm]"}};
+    for (const auto& [mode, text] : cases) {
+        ModeTrace = mode;
+        EXPECT_EQ(Completion_ModeTrace(false), text) << int{mode};
+    }
+    ModeTrace = Normal;
 }
 
 } // namespace
