@@ -90,7 +90,7 @@ bool Touche_Cadrage(Touche touche, bool touchesPose) {
     case ToucheEchelleMoins: Changer_Echelle(-GrandPasEchelle); return true;
     case ToucheCadrageEchelle: Cadrage_Echelle(false); return true;
     case ToucheCadrageEchelleFeedbacks: Cadrage_Echelle(true); return true;
-    case ToucheCentrage: return Centrer_Souris();
+    case ToucheCentrage: return Translation_Souris();
     case ToucheCadrageManuel: return Cadrage_Manuel();
     case ToucheCadrageRail: return touchesPose && Cadrage_Rail();
     default: return false;

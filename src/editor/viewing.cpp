@@ -33,7 +33,7 @@ void Deplacer_Vue(Point sens) {
     Montrer_NouvelleVue();
 }
 
-bool Centrer_Souris() {
+bool Translation_Souris() {
     if (!Click_SurPlan())
         return false;
     Centrer_Vue(Reel(Click));

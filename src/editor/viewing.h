@@ -13,7 +13,7 @@ void Changer_Echelle(int pas);
 /// By a third of the work area along each axis, times -1, 0 or 1.
 void Deplacer_Vue(Point sens);
 /// Brings the point under the mouse to the centre.
-bool Centrer_Souris();
+bool Translation_Souris();
 /// Brings the connection point to the centre.
 bool Cadrage_Rail();
 /// Fits the whole layout.

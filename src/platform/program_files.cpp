@@ -9,7 +9,6 @@ inline namespace CrtBis {
 namespace {
 
 constexpr const char* VarEnviroVELDORAN = "VELDORAN";
-constexpr std::size_t MaxRepertoireTMP = 67;
 
 std::string Repertoire_Environnement(const char* variable) {
     return NormRepertoire(pc::disk::from_host(host::environment(variable)));
@@ -37,10 +36,10 @@ std::string Fichier_Programme(std::string_view nom) {
 }
 
 void Verifier_FichierTMP() {
+    // Taken whole: a directory cut short is another directory, or ends inside a name.
     std::string repertoire = Repertoire_Environnement("TEMP");
     if (repertoire.empty())
         repertoire = Repertoire_Environnement("TMP");
-    repertoire = repertoire.substr(0, MaxRepertoireTMP);
     if ((repertoire.empty() || !Essayer_FichierTMP(repertoire)) && !Essayer_FichierTMP("C:\\"))
         Fin_Programme("Cannot create TMP file -> " + FichierTMP);
     FichierTMP = pc::disk::full_path(FichierTMP);

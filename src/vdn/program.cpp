@@ -26,12 +26,13 @@
 inline namespace InitFin {
 namespace {
 
-/// The program runs without a catalogue when the configured one cannot be read.
+/// The program runs without a catalogue when the configuration names none, or one that cannot be read.
 void Charger_CatalogueCfg() {
     std::string& nom = Reglages.FichierDAT;
-    if (pc::disk::split(nom).directory.empty())
+    const auto parties = pc::disk::split(nom);
+    if (parties.directory.empty())
         nom = Fichier_Programme(nom);
-    const auto catalogue = Chargement_Rails_Cfg(nom);
+    const auto catalogue = parties.name.empty() ? std::nullopt : Chargement_Rails_Cfg(nom);
     Catalogue = catalogue.value_or(TypeCatalogue{});
     if (!catalogue)
         nom.clear();

@@ -26,6 +26,26 @@ TEST_F(Boxes, TheQuestionTakesKeysAndTapsAndLeavesNoTrace) {
     answer(Reponse::Abandon);
 }
 
+TEST_F(Boxes, AMessageBoxIsAsWideAsItsMessage) {
+    struct Case {
+        void (*box)(std::string_view);
+        std::string message;
+        Couleur ink;
+        int width;
+    };
+    const Case cases[] = {{Fenetre_Erreur, "Twelve chars", Rouge, 136},
+                          {Fenetre_Erreur, "Eight ch", Rouge, 160},
+                          {Fenetre_Info, "Eleven char", Vert, 128},
+                          {Fenetre_Info, "Ten chars.", Vert, 176}};
+    for (const auto& [box, message, ink, width] : cases) {
+        // The top edge of the frame, which a box of 74 pixels in height has on that row.
+        const Rect top_edge{0, MaxScrnY / 2 - 74 / 2 - 5, MaxScrnX, MaxScrnY / 2 - 74 / 2 - 5};
+        user.sees(message).then([&] { EXPECT_EQ(count_pixels(ink, top_edge), width + 1) << message; });
+        user.press(_Escape);
+        run([&] { box(message); });
+    }
+}
+
 TEST_F(Boxes, TheCloseButtonInterruptsADialogAndLeavesItAsItWas) {
     user.press(_AltH).sees("H E L P").close_window().sees("discarding").press('N');
     user.sees_no("discarding").click("QUIT").sees_no("H E L P");

@@ -1,9 +1,11 @@
 #include "vdn/program.h"
 
+#include "model/catalogue.h"
 #include "platform/errors.h"
 #include "platform/heap.h"
 #include "platform/program_files.h"
 #include "platform/screen.h"
+#include "platform/settings.h"
 #include "platform/wait.h"
 #include "support/process.h"
 #include "support/story.h"
@@ -61,10 +63,25 @@ TEST_F(Program, TheTemporaryFileGoesToTheFirstPlaceThatTakesIt) {
     fs::create_directory("tmp");
     setenv("TMP", "tmp", 1);
     EXPECT_EQ(temporary_file(), "C:\\tmp\\_VDN_VDN.TMP");
+    const std::string deep(70, 'd');
+    fs::create_directory("tmp/" + deep);
+    setenv("TEMP", ("tmp/" + deep).c_str(), 1);
+    EXPECT_EQ(temporary_file(), "C:\\tmp\\" + deep + "\\_VDN_VDN.TMP") << "a long name is not cut";
     setenv("TEMP", "/no/such/place", 1);
     EXPECT_EQ(temporary_file(), "C:\\_VDN_VDN.TMP");
     fs::create_directory("_VDN_VDN.TMP");
     expect_fatal("Cannot create TMP file -> C:\\_VDN_VDN.TMP");
+}
+
+TEST_F(Program, TheCatalogueIsLookedForByItsNameInTheProgramDirectory) {
+    const fs::path directory = home.own_program_directory();
+    fs::copy_file(directory / "C-TRACK.DAT", directory / ".DAT");
+    for (const auto& [name, loaded] : {std::pair{"C-TRACK.DAT", true}, {".DAT", false}, {"NOWHERE.DAT", false}}) {
+        home.configure("FichierDAT", name);
+        Initialiser_Systeme({"/S"});
+        EXPECT_EQ(Reglages.FichierDAT, loaded ? Fichier_Programme(name) : "") << name;
+        EXPECT_EQ(Catalogue.ListeMemRails.empty(), !loaded) << name;
+    }
 }
 
 TEST_F(Program, ASignalEndsItThroughTheExitProceduresWhichASecondOneDoesNotCutShort) {
