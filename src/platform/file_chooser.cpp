@@ -62,7 +62,11 @@ std::vector<Rangee> Lister(std::string_view extension, std::string_view repertoi
         for (const std::string& drive : Drives())
             rangees.push_back(Former_Rangee(Genre::Drive, drive, "<DRV>"));
     }
-    std::ranges::sort(rangees, {}, [](const Rangee& r) { return std::tuple(r.genre, StrMaj(r.nom), r.nom); });
+    // By name, then extension, as the columns read: TRACK.LYO comes before TRACK-2.LYO.
+    std::ranges::sort(rangees, {}, [](const Rangee& r) {
+        const auto parties = pc::disk::split(r.nom);
+        return std::tuple(r.genre, StrMaj(parties.name), StrMaj(parties.extension), r.nom);
+    });
     return rangees;
 }
 

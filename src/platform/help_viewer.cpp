@@ -19,6 +19,7 @@ constexpr int LigneBoutons = 19;
 struct TypeZone {
     std::string nom;
     Rect cadre;
+    bool bouton = false; ///< which a key can press too
 };
 
 Rect Cadre_Morceau(std::string_view texte, Cellule cellule) {
@@ -49,7 +50,7 @@ TypeZone Afficher_Bouton(const std::string& nom, int colonne) {
     const Cellule cellule{LigneBoutons, colonne};
     Ecran.bar(Cadre_Morceau(nom, cellule), Reglages.CouleurTexte);
     Ecrire_Morceau(nom, cellule, Reglages.CouleurFenetre);
-    return {nom, Cadre_Morceau(nom, cellule)};
+    return {nom, Cadre_Morceau(nom, cellule), true};
 }
 
 std::string_view Bouton_DeTouche(Touche touche) {
@@ -73,7 +74,7 @@ std::string Choisir_Zone(const std::vector<TypeZone>& zones) {
         if (!touche && Click_Exterieur())
             return "QUIT";
         const auto zone = std::find_if(zones.rbegin(), zones.rend(), [&](const TypeZone& z) {
-            return touche ? z.nom == Bouton_DeTouche(*touche) : Domaine_Clicke(z.cadre);
+            return touche ? z.bouton && z.nom == Bouton_DeTouche(*touche) : Domaine_Clicke(z.cadre);
         });
         if (zone != zones.rend())
             return zone->nom;

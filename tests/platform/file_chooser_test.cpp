@@ -18,14 +18,15 @@ protected:
 TEST_F(Chooser, ListsFilesThenTheParentThenFoldersThenDrives) {
     write_file("plans/b.lyo", std::string(1024, 'x'));
     write_file("plans/A.LYO", std::string(1023, 'x'));
+    write_file("plans/A-2.LYO", "");
     write_file("plans/C.LYO", std::string(1048576, 'x'));
     write_file("plans/other.dat", "");
     write_file("plans/-old.lyo/x", "");
     user.sees_no("..").choose("plans").sees("> C:\\plans").sees_no("other").then([] {
         int y = 0;
         for (const char* row :
-             {"A         .LYO   1023 b", "b         .lyo   1 Kb", "C         .LYO   1 Mb", "..               <DIR>",
-              "-old      .lyo   <DIR>", "C:               <DRV>", "Z:   "}) {
+             {"A         .LYO   1023 b", "A-2       .LYO   0 b", "b         .lyo   1 Kb", "C         .LYO   1 Mb",
+              "..               <DIR>", "-old      .lyo   <DIR>", "C:               <DRV>", "Z:   "}) {
             const int above = std::exchange(y, find_text(Ecran, row).value_or(Pixel{}).y);
             EXPECT_GT(y, above) << row;
         }

@@ -38,6 +38,11 @@ TEST_F(Help, LinksButtonsAndKeysLeadThroughFivePagesAtMost) {
                     "page 2", "!", "page 3", "!", "page 4", "!", "page 5", "!", "page 6", "$FIN"}));
 }
 
+TEST_F(Help, KeysPressOnlyTheButtonsThatAreShown) {
+    user.sees("go on").press('n').press('i').sees_no(unreadable).click("go on").sees(unreadable).press(_Espace);
+    show(help_file({"INDEX=4,1", "$FIN", "&go on&|NEXT| or &back&|INDEX|", "$FIN"}));
+}
+
 TEST_F(Help, ADamagedFileIsReported) {
     for (const std::string& file : {std::string(), help_file({}).substr(0, 68), std::string(500, '\xFF')}) {
         user.sees("* Can't find Help File *").press(_Espace);

@@ -52,4 +52,36 @@ TEST_F(Icons, OnlyTheFaceOfTheTopmostButtonAnswersAndOnlyWhenEnabled) {
     EXPECT_TRUE(on_screen("Over"));
 }
 
+TEST_F(Icons, ARaisedButtonWithItsHotLetterAndItsVeil) {
+    using Pixels = std::vector<std::pair<Pixel, Couleur>>;
+    const auto expect_pixels = [](const Pixels& pixels) {
+        for (const auto& [pixel, colour] : pixels)
+            EXPECT_EQ(colour_at(pixel), colour) << pixel.x << ", " << pixel.y;
+    };
+    TypeListeIcones buttons;
+    buttons.Definir_Icone("~Ab", {}, {100, 100}, {Blanc, Bleu}); // to (130, 123)
+    buttons.Dessiner_Liste_Icones();
+    expect_pixels({
+        {{100, 100}, GrisClair}, // where the two bevels meet, the lit one is on top
+        {{130, 100}, GrisClair},
+        {{129, 101}, GrisClair},
+        {{130, 101}, GrisSombre},
+        {{100, 123}, GrisClair},
+        {{101, 123}, GrisSombre},
+        {{130, 123}, GrisSombre},
+        {{102, 110}, GrisClair}, // three pixels of bevel, then the face
+        {{128, 110}, GrisSombre},
+        {{103, 103}, Blanc},
+        {{127, 120}, Blanc},
+        {{131, 110}, Fond},
+        {{106, 117}, Blanc}, // the hot letter's line, under the first letter
+        {{107, 117}, Bleu},
+        {{115, 117}, Bleu},
+        {{116, 117}, Blanc},
+    });
+    buttons.Activer_Icone("~Ab", false);
+    expect_pixels(
+        {{{102, 110}, GrisClair}, {{107, 117}, Blanc}, {{108, 117}, Bleu}, {{109, 117}, Blanc}}); // a checkerboard
+}
+
 } // namespace

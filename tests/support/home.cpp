@@ -7,6 +7,9 @@
 namespace fs = std::filesystem;
 
 Home::Home() {
+    // A test may have left them naming a place that is gone.
+    unsetenv("TEMP");
+    unsetenv("TMP");
     std::string name = fs::temp_directory_path() / "veldoran-XXXXXX";
     root_ = fs::canonical(mkdtemp(name.data()));
     home_ = root_ / "home";
@@ -14,8 +17,6 @@ Home::Home() {
     fs::current_path(home_);
     setenv("HOME", home_.c_str(), 1);
     setenv("VELDORAN", PROGRAM_DIR, 1);
-    unsetenv("TEMP");
-    unsetenv("TMP");
     for (const char* port : {"VDN_COM1", "VDN_COM2", "VDN_COM3", "VDN_COM4", "VDN_LPT1", "VDN_LPT2", "VDN_LPT3"})
         unsetenv(port);
 }
