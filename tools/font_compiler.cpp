@@ -157,8 +157,8 @@ void add_part(Drawing& drawing, std::span<const std::string> words, const Font<D
     const StrokePoint shift = words.size() > 1 ? read_point(words[1]) : StrokePoint{};
     for (Stroke stroke : font.named(words.front().substr(1)).strokes) {
         for (StrokePoint& point : stroke) {
-            point.x += shift.x;
-            point.y += shift.y;
+            point.x = static_cast<std::int16_t>(point.x + shift.x);
+            point.y = static_cast<std::int16_t>(point.y + shift.y);
         }
         drawing.strokes.push_back(stroke);
     }

@@ -105,7 +105,7 @@ void for_each_pixel(const Polygon& polygon, auto visit) {
 }
 
 /// Dithers along the paints as `position` goes from 0 to 1.
-Paint ramp(std::vector<Paint> paints, std::function<double(Pixel)> position) {
+Paint ramp(const std::vector<Paint>& paints, const std::function<double(Pixel)>& position) {
     return [=](Pixel p) {
         constexpr int order[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
         const double along = std::clamp(position(p), 0.0, 1.0) * static_cast<double>(paints.size() - 1);
@@ -145,7 +145,7 @@ struct Easel {
     std::map<std::string, Colour> colours;
     std::map<std::string, Source> shapes;
 
-    static std::size_t index(Pixel p) { return static_cast<std::size_t>(p.y * width + p.x); }
+    static std::size_t index(Pixel p) { return static_cast<std::size_t>(p.y) * width + static_cast<std::size_t>(p.x); }
 };
 
 template <typename Value>
@@ -325,8 +325,8 @@ private:
     void repeat(Words& words) {
         const auto [shape, count, at] = read_copies(words);
         const Point step = read_point(words);
-        for (double i = 0; i < count; ++i)
-            stamp(shape, at + i * step);
+        for (int i = 0; i < count; ++i)
+            stamp(shape, at + static_cast<double>(i) * step);
     }
 
     void fan(Words& words) {

@@ -135,6 +135,6 @@ void Traitement_FlexRail(char& Id) {
         {.nom = "~Curved Flex [R,A]", .touche = _AltC, .action = Poser_Flex(Demander_FlexCourbe)},
     };
     Traiter_MenuEdition(Id, {.titre = Afficher_MenuFlex, .clicGauche = Traiter_FlexRail, .commandes = commandes});
-}
+} // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks): the analyzer loses the actions that the vector owns
 
 } // namespace IcoFlexRail

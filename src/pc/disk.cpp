@@ -70,7 +70,7 @@ std::string spell_path(const Path& path) {
 
 /// The entry of a directory that a name stands for; a new one when there is none.
 Path find_entry(const Path& directory, std::string_view name) {
-    const Path exact = directory / graphics::to_utf8(name);
+    Path exact = directory / graphics::to_utf8(name);
     std::error_code error;
     // Between folders that differ only by case, an upper-cased path means the one the user is in.
     const auto on_the_way = [](const Path& entry) { return lies_in(current_drive->current, entry); };
