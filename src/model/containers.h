@@ -2,16 +2,37 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 #include <list>
+#include <memory_resource>
+#include <sanitizer/asan_interface.h>
 #include <utility>
+#include <variant>
+
+/// The nodes of one list. Those made one after the other lie side by side, so that walking or emptying a large list
+/// runs through memory in order, where nodes scattered over the heap would each miss the cache. An emptied list keeps
+/// its blocks for the next layout, which then needs no fresh pages. The address sanitizer counts a block given back as
+/// freed, and so still catches a pointer kept to a deleted object.
+class MemoireNoeuds : public std::pmr::unsynchronized_pool_resource {
+    void* do_allocate(std::size_t taille, std::size_t alignement) override {
+        void* bloc = unsynchronized_pool_resource::do_allocate(taille, alignement);
+        ASAN_UNPOISON_MEMORY_REGION(bloc, taille);
+        return bloc;
+    }
+
+    void do_deallocate(void* bloc, std::size_t taille, std::size_t alignement) override {
+        ASAN_POISON_MEMORY_REGION(bloc, taille);
+        unsynchronized_pool_resource::do_deallocate(bloc, taille, alignement);
+    }
+};
 
 /// The objects of one kind, newest first. Each keeps its address for life, and is removed by it in constant time.
 template <class T>
 class TypeListe {
     struct Noeud : T {
         explicit Noeud(T objet) : T(std::move(objet)) {}
-        typename std::list<Noeud>::iterator place;
+        typename std::pmr::list<Noeud>::iterator place;
     };
 
 public:
@@ -32,7 +53,8 @@ public:
     auto end() { return noeuds_.end(); }
 
 private:
-    std::list<Noeud> noeuds_;
+    MemoireNoeuds memoire_;
+    std::pmr::list<Noeud> noeuds_{&memoire_};
 };
 
 /// Up to `N` values, held in place.
@@ -67,3 +89,13 @@ struct Selon : Cas... {
 };
 template <class... Cas>
 Selon(Cas...) -> Selon<Cas...>;
+
+/// Hashes an object by its address, for a map keyed by objects. Objects that lie close together get buckets close
+/// together, so that walking a list walks such a map in order too, where a scattering hash would miss the cache.
+struct Hachage_Adresse {
+    template <class... T>
+    std::size_t operator()(const std::variant<T*...>& objet) const {
+        return std::visit([](const void* o) { return reinterpret_cast<std::uintptr_t>(o) / alignof(std::max_align_t); },
+                          objet);
+    }
+};

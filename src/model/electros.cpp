@@ -11,7 +11,7 @@
 inline namespace DCC {
 namespace {
 
-std::unordered_map<ObjetElectro, TypeElectroDCC*> ElectroParObjet;
+std::unordered_map<ObjetElectro, TypeElectroDCC*, Hachage_Adresse> ElectroParObjet;
 
 void Inserer_ElectroInitial(ObjetElectro objet) {
     if (auto electro = Electro_Initial(objet))

@@ -10,7 +10,7 @@ namespace {
 struct Ensemble {
     std::pmr::monotonic_buffer_resource memoire;
     std::pmr::list<TypeSelection> entrees{&memoire};
-    std::pmr::unordered_map<TypeSelection, std::pmr::list<TypeSelection>::iterator> places{&memoire};
+    std::pmr::unordered_map<TypeSelection, std::pmr::list<TypeSelection>::iterator, Hachage_Adresse> places{&memoire};
 };
 
 std::optional<Ensemble> Choisis = std::make_optional<Ensemble>();
