@@ -28,7 +28,8 @@ void Lire_Feedbacks() {
     }
     if (changes.empty())
         return;
-    std::ranges::stable_partition(changes, std::not_fn(&TypeFeedback::Actif)); // the occupied ones on top
+    // The occupied ones on top. Not std::ranges::stable_partition, which clang 14 cannot compile with libstdc++ 12.
+    std::stable_partition(changes.begin(), changes.end(), std::not_fn(&TypeFeedback::Actif));
     const auto plan = Soulever_FenetresLoco();
     std::ranges::for_each(changes, Tracer_Feedback);
 }

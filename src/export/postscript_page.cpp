@@ -2,8 +2,6 @@
 
 #include "export/track_marks.h"
 
-#include <ranges>
-
 inline namespace PostScript {
 namespace {
 
@@ -68,8 +66,14 @@ void PagePS::Mot(Point p) {
 }
 
 void PagePS::Lignes(std::string_view lignes) {
-    for (const auto ligne : std::views::split(lignes.substr(1), '\n'))
-        Ligne(std::string_view(ligne.begin(), ligne.end()));
+    // Not through std::views::split, which clang 14 cannot compile with libstdc++ 12.
+    for (std::string_view reste = lignes.substr(1);;) {
+        const std::size_t fin = reste.find('\n');
+        Ligne(reste.substr(0, fin));
+        if (fin == std::string_view::npos)
+            return;
+        reste.remove_prefix(fin + 1);
+    }
 }
 
 void PagePS::Changer_StylePS(Pen plume) {

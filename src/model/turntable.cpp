@@ -21,7 +21,10 @@ void Poser_PlaqueTournante(const TypePlaque& plaque, Extremite entree) {
     for (const double rayon : {exterieur, interieur, couronne / 2})
         Accessoires::Inserer({StatutAccessoire::PlaqueTournante, Cercle{centre, rayon}});
 
-    const auto bord = [&](double direction) { return centre + interieur * Unitaire(DegRad(direction)); };
+    // Captured under its own name, since clang 14 cannot capture a structured binding.
+    const auto bord = [&, interieur = interieur](double direction) {
+        return centre + interieur * Unitaire(DegRad(direction));
+    };
     const double pont = NormDeg(entree.Direction + pas);
     Poser_RailPlaque({bord(pont + 180), pont}, 2 * interieur, Normal | Pont);
     for (int i = 0; i < nbreDirections; ++i) {
