@@ -4,7 +4,6 @@
 #include "export/bitmap.h"
 #include "export/dxf.h"
 #include "export/postscript.h"
-#include "graphics/code_page.h"
 #include "host/input.h"
 #include "model/layout.h"
 #include "pc/disk.h"
@@ -21,6 +20,7 @@
 #include "setup/catalogue_text.h"
 #include "support/headless/headless.h"
 #include "support/home.h"
+#include "support/key_event.h"
 #include "support/layouts.h"
 #include "vdn/picture_reader.h"
 #include "vdn/presentation.h"
@@ -66,12 +66,6 @@ enum class Reader : std::uint8_t {
 struct Stuck {};
 
 std::deque<host::Event> script;
-
-host::Event key(Touche touche) {
-    if (touche >= _Ext)
-        return host::KeyStruck{touche - _Ext};
-    return host::TextTyped{graphics::to_utf8(std::string(1, static_cast<char>(touche)))};
-}
 
 const host::Event close_button = host::CloseAsked{};
 
@@ -155,7 +149,7 @@ bool load(const Kind& kind, const std::string& file) {
     Detruire_Reseau();
     kind.current.clear();
     // Enter takes the first row of the list, Space closes a refusal.
-    play({key(_Entree), key(_Espace)}, kind.load);
+    play({key_event(_Entree), key_event(_Espace)}, kind.load);
     return !kind.current.empty();
 }
 
@@ -164,7 +158,7 @@ std::string save(const Kind& kind) {
     const std::string name = file_name(kind, "SAVED");
     fs::remove(home->path() / name);
     kind.current = pc::disk::full_path(name);
-    play({key(_Entree), key(_Espace)}, kind.save);
+    play({key_event(_Entree), key_event(_Espace)}, kind.save);
     const std::string file = contents_of(home->path() / name);
     if (file.empty())
         fail("a layout that loaded was not saved");
@@ -190,7 +184,7 @@ void read_layout(const Kind& kind, const std::string& file) {
         return;
     // A layout file can also be loaded into the layout, beside what is there: Y answers the question.
     if (&kind == &layouts)
-        play({key(_Entree), key('Y'), key(_Espace)}, Charger_Reseau);
+        play({key_event(_Entree), key_event('Y'), key_event(_Espace)}, Charger_Reseau);
     export_all();
     save_and_load_again(kind);
 }
@@ -205,7 +199,8 @@ void draw_example() {
     if (auto lu = example())
         Remplacer_Reseau(std::move(*lu));
     // Into the track editor, there the grid, zooms in and out, and fitting the layout; then out by the close button.
-    play({key(_AltE), key(_F9), key(_F10), key(_F10), key(_AltF10), key(_F6), key(_F3), close_button, key('Y')},
+    play({key_event(_AltE), key_event(_F9), key_event(_F10), key_event(_F10), key_event(_AltF10), key_event(_F6),
+          key_event(_F3), close_button, key_event('Y')},
          [] { Executer_Session(Traitement_Session); });
     export_all();
 }
@@ -286,7 +281,7 @@ void read_icons(const std::string& file) {
 void read_help(const std::string& file) {
     write_file(program_dir / FichierHLP, file);
     if (!Entete_Valide(file))
-        return play({key(_Espace)}, [] { Aide_HyperTexte("INDEX"); });
+        return play({key_event(_Espace)}, [] { Aide_HyperTexte("INDEX"); });
     // Every topic that can be reached from the index, each shown page by page.
     std::set<std::string> seen;
     std::deque<std::string> topics{"INDEX"};
@@ -304,11 +299,11 @@ void read_help(const std::string& file) {
                     for (const Morceau& morceau : ligne)
                         if (morceau.sujet)
                             topics.push_back(*morceau.sujet);
-            steps.assign(pages->size(), key('N'));
-            steps.push_back(key('P'));
+            steps.assign(pages->size(), key_event('N'));
+            steps.push_back(key_event('P'));
         }
-        steps.push_back(key('Q'));
-        steps.push_back(key(_Espace));
+        steps.push_back(key_event('Q'));
+        steps.push_back(key_event(_Espace));
         play(steps, [&] { Aide_HyperTexte(topic); });
     }
 }
@@ -317,7 +312,7 @@ void read_picture(const std::string& file) {
     const fs::path name = home->path() / "FUZZ.FND";
     write_file(name, file);
     try {
-        play({key(_Espace)}, [&] { Ecran_Presentation({"/I" + name.string()}); });
+        play({key_event(_Espace)}, [&] { Ecran_Presentation({"/I" + name.string()}); });
         export_all();
     } catch (const ErreurFatale&) {
     }

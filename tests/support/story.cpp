@@ -23,7 +23,7 @@ Machine::Machine() {
             if ((std::uncaught_exceptions() > 0 || HasFailure()) && !std::exchange(picture_left_, true))
                 leave_picture();
         });
-        return user.act();
+        return actor();
     }};
 }
 

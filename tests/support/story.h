@@ -22,6 +22,8 @@ protected:
 
     Home home;
     User user;
+    /// Acts each time the program waits for its user: the script, unless a test puts another in its place.
+    std::function<host::Duration()> actor = [this] { return user.act(); };
 
 private:
     bool picture_left_ = false;

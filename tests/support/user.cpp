@@ -1,6 +1,5 @@
 #include "support/user.h"
 
-#include "graphics/code_page.h"
 #include "platform/icons.h"
 #include "platform/view.h"
 #include "support/headless/headless.h"
@@ -12,12 +11,6 @@ using headless::desktop;
 
 constexpr host::Duration patience = 60s;
 constexpr host::Duration between_clicks = 600ms;
-
-host::Event key_event(Touche key) {
-    if (key >= _Ext)
-        return host::KeyStruck{key - _Ext};
-    return host::TextTyped{graphics::to_utf8(std::string(1, static_cast<char>(key)))};
-}
 
 /// Reads the screen only when it has changed.
 std::function<std::optional<Pixel>()> watch(std::function<std::optional<Pixel>()> find) {

@@ -4,6 +4,7 @@
 #include "platform/keys.h"
 #include "platform/mouse.h"
 #include "platform/plane.h"
+#include "support/key_event.h"
 
 #include <chrono>
 #include <deque>
