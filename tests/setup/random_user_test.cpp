@@ -18,12 +18,7 @@ class RandomUserAtSetup : public Machine {
 protected:
     void play(RandomUser& random) {
         SCOPED_TRACE("seed " + std::to_string(random.seed()));
-        for (const auto& entry : fs::directory_iterator(home.path()))
-            fs::remove_all(entry.path());
-        fs::current_path(home.path());
-        // A seed replays the same wherever it comes in a run.
-        headless::desktop.clock = {};
-        headless::desktop.events.clear();
+        start_afresh(home.path());
         fs::copy_file(fs::path(PROGRAM_DIR) / "C-TRACK.DAT", home.path() / "TRACKS.DAT");
         written_.clear();
 

@@ -3,6 +3,7 @@
 #include "graphics/code_page.h"
 #include "platform/keys.h"
 #include "platform/view.h"
+#include "support/headless/devices.h"
 #include "support/headless/headless.h"
 #include "support/screen_reader.h"
 #include "support/user.h"
@@ -239,6 +240,15 @@ void RandomUser::plan_leaving() {
     case 2: plan_.push_back({{key_event(_Escape)}}); break;
     default: plan_.push_back({{key_event('y')}});
     }
+}
+
+void start_afresh(const std::filesystem::path& home) {
+    for (const auto& entry : std::filesystem::directory_iterator(home))
+        std::filesystem::remove_all(entry.path());
+    std::filesystem::current_path(home);
+    headless::desktop.clock = {};
+    headless::desktop.events.clear();
+    headless::devices = {};
 }
 
 void play_seeds(const std::vector<std::uint64_t>& seeds, const std::function<void(RandomUser&)>& play, int steps,

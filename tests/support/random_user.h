@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
@@ -64,6 +65,10 @@ private:
     int steps_unchanged_ = 0;
     std::size_t next_landmark_ = 0;
 };
+
+/// Empties the home directory and makes it the current one, and sets the clock, the input and the devices back, so that
+/// a seed replays the same wherever it comes in a run.
+void start_afresh(const std::filesystem::path& home);
 
 /// Plays `play` with each seed: those given, or, when the environment sets `VDN_RANDOM_MINUTES`, one after another from
 /// `VDN_RANDOM_SEED` (1 unless set) for that many minutes. Stops at the first that fails, and prints its seed.

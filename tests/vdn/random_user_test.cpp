@@ -36,13 +36,7 @@ protected:
 
     void play(RandomUser& random) {
         SCOPED_TRACE("seed " + std::to_string(random.seed()));
-        for (const auto& entry : fs::directory_iterator(home.path()))
-            fs::remove_all(entry.path());
-        fs::current_path(home.path());
-        // A seed replays the same wherever it comes in a run.
-        headless::desktop.clock = {};
-        headless::desktop.events.clear();
-        headless::devices = {};
+        start_afresh(home.path());
         interface.emplace();
         const bool expert = random.chance(40);
         home.configure("NiveauUtilisation", expert ? "2" : "1");
