@@ -90,7 +90,7 @@ bool Electro_Convient(const TypeElectroDCC& electro, ObjetElectro objet) {
 }
 
 /// An electro belongs to the last rail or accessory before it.
-void Rattacher_Electro(LecteurTexte& fichier, std::span<TypeObjet> objets, ReseauDCCLu& lu) {
+void Rattacher_Electro(LecteurTexte& fichier, std::deque<TypeObjet>& objets, ReseauDCCLu& lu) {
     const TypeElectroDCC electro = Charger_Electro(fichier);
     for (std::size_t place = objets.size(); place-- > 0;) {
         if (const auto porteur = Porteur(Adresse_Objet(objets[place]))) {

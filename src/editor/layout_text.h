@@ -4,6 +4,7 @@
 #include "platform/text_reader.h"
 
 #include <concepts>
+#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
@@ -45,7 +46,7 @@ struct ReseauLu {
     double echelle = 1;
     double multAspectAnnot = 1;
     Point translation;
-    std::vector<TypeObjet> objets; ///< in the order of the file
+    std::deque<TypeObjet> objets; ///< in the order of the file; a growing array would move them all as it grows
     std::vector<Point> planche;
 };
 
