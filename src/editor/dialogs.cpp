@@ -50,4 +50,16 @@ bool Confirmer(std::string_view suite) {
     return Test_OUINon("Do you really want to", suite);
 }
 
+bool Confirmer_NouveauReseau() {
+    return Test_OUINon("Do you really want to delete the", "current layout, and create another one ?");
+}
+
+bool Accepter_Suppression(const std::function<bool(TypeObjetPtr)>& supprime) {
+    return !Emporterait_Reste(supprime) || Confirmer_NouveauReseau();
+}
+
+bool Accepter_Suppression(TypeObjetPtr objet) {
+    return Accepter_Suppression([objet](TypeObjetPtr autre) { return autre == objet; });
+}
+
 } // namespace Dialogues

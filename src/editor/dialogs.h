@@ -1,9 +1,11 @@
 #pragma once
 
+#include "model/objects.h"
 #include "platform/plane.h"
 #include "platform/text_entry.h"
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -30,5 +32,14 @@ void Fenetre_Details(std::string_view titre, const std::array<std::string, 3>& l
 
 /// Asks "Do you really want to" and a second line.
 bool Confirmer(std::string_view suite);
+
+/// Asks whether to discard the layout for a new one.
+bool Confirmer_NouveauReseau();
+
+/// Whether a deletion of the objects for which `supprime` holds may go on. One that takes the last track empties the
+/// whole layout, so when that would take anything else with it the new-layout question comes first.
+bool Accepter_Suppression(const std::function<bool(TypeObjetPtr)>& supprime);
+/// The same for one object.
+bool Accepter_Suppression(TypeObjetPtr objet);
 
 } // namespace Dialogues

@@ -113,8 +113,11 @@ void Traiter_FlexRail() {
     TypeFlexRail* flex = FlexRail::Chercher(Reel(Click));
     if (!flex)
         return;
-    if (AltPresse())
-        return Supprimer_AvecUndo(flex);
+    if (AltPresse()) {
+        if (Accepter_Suppression(flex))
+            Supprimer_AvecUndo(flex);
+        return;
+    }
     if (ShiftPresse())
         return Fenetre_Erreur("* Use \"Selection\" menu or press [CTRL] to move Flextracks *");
     Tracer_Objet(flex, Aspect::Choisi);

@@ -1,5 +1,6 @@
 #include "editor/laying.h"
 
+#include "editor/dialogs.h"
 #include "editor/pickers.h"
 #include "model/current_rail.h"
 #include "model/rail_building.h"
@@ -131,8 +132,11 @@ void Changer_Direction_RailCourant() {
 }
 
 void Detruire_RailCourant() {
-    if (!Exiger_RailCourantVisible())
-        return;
+    if (Exiger_RailCourantVisible() && Accepter_Suppression(RailCourant))
+        Supprimer_RailCourant();
+}
+
+void Supprimer_RailCourant() {
     RailCompare1.reset();
     RailCompare2.reset();
     Supprimer_AvecUndo(RailCourant);

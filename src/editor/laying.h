@@ -21,6 +21,9 @@ bool Exiger_RailCourant();
 
 void Changer_Direction_AiguillageCourant();
 void Changer_Direction_RailCourant();
+/// Deletes the current rail, once the user agrees to what goes with it.
 void Detruire_RailCourant();
+/// Deletes the current rail, which is on the screen, with no question.
+void Supprimer_RailCourant();
 
 } // namespace Traceur

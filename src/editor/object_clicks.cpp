@@ -1,6 +1,7 @@
 #include "editor/object_clicks.h"
 
 #include "editor/annotations_menu.h"
+#include "editor/dialogs.h"
 #include "editor/laying.h"
 #include "model/current_rail.h"
 #include "model/layout.h"
@@ -84,11 +85,11 @@ void Traitement_Rail() {
     if (!rail)
         return;
     if (AltPresse()) {
-        if (Rail_HorsEcran(*rail))
+        if (Rail_HorsEcran(*rail) || !Accepter_Suppression(rail))
             return;
         Lacher_RailCourant();
         RailCourant = rail;
-        Detruire_RailCourant();
+        Supprimer_RailCourant();
     } else if (ShiftPresse()) {
         Fenetre_Erreur("* Use \"Selection\" menu or press [CTRL] to move Tracks *");
     } else {

@@ -1,5 +1,6 @@
 #include "editor/selection_mode.h"
 
+#include "editor/dialogs.h"
 #include "editor/editing_keys.h"
 #include "editor/editing_menu.h"
 #include "editor/mouse_tracking.h"
@@ -114,7 +115,8 @@ void Lier_SelectionPoint() {
 }
 
 void Detruire_PartieSelectionnee() {
-    if (!Test_OUINon("Do you wish to delete", "the selected part of layout ?"))
+    if (!Test_OUINon("Do you wish to delete", "the selected part of layout ?") ||
+        !Accepter_Suppression(Selection::Chercher))
         return;
     Supprimer_ObjetsSelectionnes();
     if (Reseau_Vide())

@@ -72,7 +72,7 @@ void Traitement_Outils(char& Id) {
 }
 
 void Nouveau_Reseau() {
-    if (!Test_OUINon("Do you really want to delete the", "current layout, and create another one ?"))
+    if (!Confirmer_NouveauReseau())
         return;
     Detruire_Reseau();
     Afficher_RefMode();

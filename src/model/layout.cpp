@@ -13,6 +13,7 @@
 #include "platform/status_line.h"
 #include "platform/view.h"
 
+#include <algorithm>
 #include <vector>
 
 inline namespace Reseau {
@@ -46,6 +47,15 @@ void Initialiser() {
 
 bool Reseau_Vide() {
     return Rails_Vide() && ListeFlexRails.empty();
+}
+
+bool Emporterait_Reste(const std::function<bool(TypeObjetPtr)>& supprime) {
+    const auto va = [&](auto& objet) { return supprime(&objet); };
+    const auto reste = [&](auto& objet) { return !supprime(&objet); };
+    if (Reseau_Vide() || !std::ranges::all_of(ListeRails, va) || !std::ranges::all_of(ListeFlexRails, va))
+        return false;
+    return std::ranges::any_of(ListeAccessoires, reste) || std::ranges::any_of(ListeAnnotations, reste) ||
+           !Planche_Vide() || !Locos_Vide() || Nombre_Feedbacks() > 0;
 }
 
 void Detruire_Reseau() {

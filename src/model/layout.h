@@ -1,8 +1,10 @@
 #pragma once
 
 #include "model/line_mode.h"
+#include "model/objects.h"
 #include "platform/plane.h"
 
+#include <functional>
 #include <string>
 
 // The layout as a whole.
@@ -21,6 +23,11 @@ bool Reseau_Vide();
 inline bool Reseau_NonVide() {
     return !Reseau_Vide();
 }
+
+/// Whether deleting the objects for which `supprime` holds would take the last track, and with it, since a layout
+/// without track is emptied altogether, something that the deletion does not name: an accessory, a text or an arrow,
+/// the baseboard outline, a locomotive or a placed contact.
+bool Emporterait_Reste(const std::function<bool(TypeObjetPtr)>& supprime);
 
 /// Starts a new layout: empties every list, resets the view and clears the work area.
 void Detruire_Reseau();

@@ -76,10 +76,12 @@ TEST_F(FlexMenu, ClicksRestyleDescribeAndDelete) {
     EXPECT_EQ(ListeFlexRails.front().Statut, Normal | Pointille | Pont);
 }
 
-TEST_F(FlexMenu, DeletingTheLastTrackEmptiesTheLayout) {
+TEST_F(FlexMenu, DeletingTheLastTrackEmptiesTheLayoutOnceTheUserAgrees) {
     lay_straight_flex();
     user.then([] { Supprimer_Rail(ListeRails.front()), Annotations::Inserer({Annotation{"Left over"}}); });
-    click_with(alt, Point{0, 0}).press(_AltU).sees("to Point").sees_no("to Rail").press(_Escape);
+    leaves_no_trace("No", [&] { click_with(alt, Point{0, 0}).sees("create another one ?").press('N'); });
+    click_with(alt, Point{0, 0}).sees("create another one ?").press('Y');
+    user.press(_AltU).sees("to Point").sees_no("to Rail").press(_Escape);
     run();
     EXPECT_TRUE(Annotations_Vide());
 }

@@ -123,9 +123,19 @@ TEST_F(SelectionMode, DeletingTakesTheElectrosAlongAndTheLastTrackTakesEverythin
         EXPECT_FALSE(Planche_Vide());
     });
     user.press(_BackSp).sees("No element").press(_Entree);
-    user.click(on_the_straight).press(_Del).press('Y').sees("Straight").hold(ctrl).let_go().sees_no("Sector");
+    user.click(on_the_straight).press(_Del).press('Y').sees("create another one ?").press('N').then([this] {
+        EXPECT_FALSE(Planche_Vide());
+        EXPECT_THAT(ListeSelections(), testing::ElementsAre(straight));
+    });
+    user.press(_Del).press('Y').press('Y').sees("Straight").hold(ctrl).let_go().sees_no("Sector");
     run();
     EXPECT_TRUE(Reseau_Vide() && Planche_Vide());
+}
+
+TEST_F(SelectionMode, DeletingEverythingSelectedAsksOnce) {
+    sector({-110, 90}, {120, -60}).press(_AltD).sees("the selected part of layout ?").press('Y').sees("Straight");
+    run();
+    EXPECT_TRUE(Reseau_Vide() && Accessoires_Vide() && Annotations_Vide());
 }
 
 } // namespace

@@ -1,7 +1,9 @@
+#include "model/baseboard.h"
 #include "model/current_rail.h"
 #include "model/electros.h"
 #include "model/layout.h"
 #include "model/track_drawing.h"
+#include "model/undo.h"
 #include "platform/settings.h"
 #include "platform/view.h"
 #include "support/every_kind.h"
@@ -232,6 +234,25 @@ TEST_F(TrackEditor, ToolsZoomAndTurnByButtonAndByKey) {
     goes_on_from({-10, -17.32}, 240).press(_AltN).press('N');
     has_rails(1).press(_AltN).press('Y').sees("No Reference").press(_Escape).sees("traight");
     has_rails(0);
+    run();
+}
+
+TEST_F(TrackEditor, TheLastRailTakesTheRestOfTheLayoutOnlyOnceTheUserAgrees) {
+    lay("S11");
+    ListePointsPlanche = {{-10, -10}, {30, -10}, {30, 10}, {-10, 10}};
+    Annotations::Inserer({Annotation{"Depot", {10, 20}}});
+    ListeUndo = TypeObjet{TypeAnnotation{Annotation{"Undone"}}};
+    const auto as_it_was = [before = layout_text()] {
+        EXPECT_EQ(layout_text(), before);
+        ASSERT_TRUE(ListeUndo.has_value());
+        EXPECT_EQ(std::get<Annotation>(std::get<TypeAnnotation>(*ListeUndo).Forme).Texte, "Undone");
+    };
+    user.press(_F3);
+    remembers_the_plan().hold(alt).click(Point{10, 0}).let_go().sees("create another one ?").press('N').then(as_it_was);
+    sees_the_same_plan().then([] { EXPECT_EQ(RailCourant, nullptr); });
+    user.click(Point{10, 0}).pause(1s).press(_Del).sees("create another one ?").press('N').then(as_it_was);
+    user.hold(alt).click(Point{10, 0}).let_go().sees("create another one ?").press('Y').sees_no("create another");
+    user.then([] { EXPECT_TRUE(Reseau_Vide() && Planche_Vide() && Annotations_Vide() && !ListeUndo); });
     run();
 }
 

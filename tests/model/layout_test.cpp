@@ -211,6 +211,35 @@ TEST_F(Layout, EverythingTurnsWithItEvenWhatWasDeleted) {
     EXPECT_EQ(ListeElectrosDCC.size(), 1U);
 }
 
+TEST_F(Layout, OnlyADeletionOfAllTheTrackTakesWhatItDoesNotName) {
+    TypeRail& rail = lay("S11");
+    TypeFlexRail& flex = FlexRail::Inserer({Normal, {0, 0}, {0, 10}});
+    TypeAccessoire& box = add_box({0, 0}, {4, 4});
+    TypeAnnotation& text = Annotations::Inserer({Annotation{"Depot"}});
+    const std::vector<TypeObjetPtr> track{&rail, &flex}, everything{&rail, &flex, &box, &text};
+    const auto deleting = [](std::vector<TypeObjetPtr> objects) {
+        return Emporterait_Reste([objects](TypeObjetPtr o) { return std::ranges::find(objects, o) != objects.end(); });
+    };
+    EXPECT_FALSE(deleting({&rail})) << "a flexible track stays";
+    EXPECT_FALSE(deleting({&box, &text})) << "no track goes";
+    EXPECT_TRUE(deleting(track)) << "the accessory and the text go too";
+    EXPECT_TRUE(deleting({&rail, &flex, &box})) << "the text goes too";
+    EXPECT_FALSE(deleting(everything));
+
+    const std::pair<const char*, std::function<void()>> left_over[] = {
+        {"the baseboard", [] { ListePointsPlanche.assign(1, Point{}); }},
+        {"a locomotive", [] { ListeLocosDCC.Inserer({}); }},
+        {"a placed contact", [] { Contact(9).Branche = true; }},
+    };
+    for (const auto& [what, add] : left_over) {
+        add();
+        EXPECT_TRUE(deleting(everything)) << what;
+        ListePointsPlanche.clear(), ListeLocosDCC.Detruire(), Detruire_Feedbacks();
+    }
+    Contact(9).Position = {1, 1};
+    EXPECT_FALSE(deleting(everything)) << "a contact that is not placed";
+}
+
 TEST_F(Layout, DeletingTheLastTrackEmptiesItAltogether) {
     RailCourant = &lay("W22");
     Selection::Inserer(&add_box({0, 0}, {8, 4}, StatutAccessoire::BaseSignal));
