@@ -50,11 +50,15 @@ bool Remodeler(SystemeFlex systeme) {
 
 void Calculer_FlexRail(Extremite premiere, Extremite seconde) {
     const auto systeme = SystemeFlex::Entre(premiere, seconde);
-    const bool echec = systeme && !Remodeler(*systeme);
-    if (!systeme)
+    if (!systeme) {
+        // Drawn over, so that the marks of the two ends still show what was refused.
+        Afficher_DerniereLigne("", Champ::Invite);
         Fenetre_Erreur("* FlexTrack is impossible between these two Rails or Points *");
+        return Tracer_Reseau(false);
+    }
+    const bool resolu = Remodeler(*systeme);
     Tracer_Reseau(true);
-    if (echec)
+    if (!resolu)
         Fenetre_Erreur("* Error(s) while computing for FlexTrack *");
 }
 

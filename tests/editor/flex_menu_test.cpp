@@ -1,4 +1,5 @@
 #include "model/current_rail.h"
+#include "platform/view.h"
 #include "support/plan_story.h"
 
 namespace {
@@ -52,13 +53,21 @@ TEST_F(FlexMenu, WhateverIsCancelledOrRefusedLeavesNoTrace) {
     leaves_no_trace("the reshaping", [&] {
         user.press(_AltS), end_on_rail().enter("100").click(Point{0, 30}).press(_Escape);
     });
-    leaves_no_trace("an end behind the first", [&] {
-        user.press(_AltU), end_on_rail(), end_at({-120, 40}).press(_Espace).sees("is impossible").press(_Entree);
-    });
     for (const char* length : {"0", "-5", "x", "1e308"})
         leaves_no_trace(length, [&] { user.press(_AltS), end_on_rail().enter(length); });
     for (const char* angle : {"0", "91", "-90.5", ""})
         leaves_no_trace(angle, [&] { user.press(_AltC), end_on_rail().enter("50").enter(angle); });
+    run();
+}
+
+TEST_F(FlexMenu, ARefusedOneLeavesTheMarksOfItsEnds) {
+    static constexpr Point first{0, 40}, behind{-60, 40};
+    user.press(_AltU), end_at(first).press(_Espace), end_at(behind).press(_Espace).sees("is impossible");
+    user.press(_Entree).sees_no("is impossible").then([] {
+        for (const Point end : {first, behind})
+            EXPECT_GT(count_pixels(Rouge, Rect{}.inset(-3).moved(Scrn(end))), 0) << "the arrow is gone";
+        EXPECT_TRUE(ListeFlexRails.empty());
+    });
     run();
 }
 
