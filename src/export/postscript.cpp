@@ -10,6 +10,9 @@ namespace {
 /// From the frame's corner to the start of the title.
 constexpr double RetraitTitre = 0.175 * CentimetrePS;
 
+/// Half the last decimal written: what is written as the edge of the drawing has not left it.
+constexpr Point JeuPS{0.0005, 0.0005};
+
 constexpr std::string_view Prologue = R"(
 %%Orientation: Landscape
 %%Pages: 1
@@ -84,9 +87,10 @@ std::string Document_PostScript(const FormatPapier& format, std::string_view tit
     Boite etendue = MinMax_Reseau(true);
     PagePS page = Ecrire_PagePS(format, titre, etendue);
 
-    // The layout's extent leaves out the width of the track and the bulge of its arcs, which the frame may cut off.
-    const Boite cadre{-1 * format.Cadre(), format.Cadre()};
-    if (!cadre.Contient(page.XYPS(page.Couvert().Min)) || !cadre.Contient(page.XYPS(page.Couvert().Max))) {
+    // The layout's extent leaves out the width of the track and the bulge of its arcs, which would reach past the
+    // drawing into the gap, across the title's strip or out of the frame.
+    const Boite dessin{format.Dessin().Min - JeuPS, format.Dessin().Max + JeuPS};
+    if (!dessin.Contient(page.XYPS(page.Couvert().Min)) || !dessin.Contient(page.XYPS(page.Couvert().Max))) {
         etendue.Fusionner_MinMax(page.Couvert());
         page = Ecrire_PagePS(format, titre, etendue);
     }

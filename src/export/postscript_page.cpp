@@ -8,9 +8,6 @@ namespace {
 /// Below this the layout has no extent to be scaled by.
 constexpr double EtendueMinimale = 0.001;
 
-/// From the lower left corner of the paper to that of the drawing.
-constexpr Point RetraitDessin{MargePS + EcartPS, MargePS + EcartPS + CartouchePS};
-
 std::string_view Tirets(std::uint16_t motif) {
     switch (motif) {
     case LignePointillee: return "[0.50 DW mul 4.00 DW mul]";
@@ -39,7 +36,7 @@ PagePS::PagePS(const FormatPapier& format, Boite etendue) : demiPage_(format.Dem
     if (std::max(etendue.Etendue().X, etendue.Etendue().Y) < EtendueMinimale)
         etendue = {etendue.Min - Point{1, 1}, etendue.Max + Point{1, 1}};
     const auto [dx, dy] = etendue.Etendue();
-    const Point place = 2 * demiPage_ - RetraitDessin - Point{MargePS + EcartPS, MargePS + EcartPS};
+    const Point place = 2 * demiPage_ - RetraitDessin - RetraitHautDessin;
     const double kx = dx < EtendueMinimale ? MaxReel : place.X / dx;
     const double ky = dy < EtendueMinimale ? MaxReel : place.Y / dy;
 

@@ -17,6 +17,10 @@ constexpr double MargePS = 0.5 * CentimetrePS;
 constexpr double EcartPS = 0.25 * CentimetrePS;
 /// The height of the title's strip.
 constexpr double CartouchePS = 0.75 * CentimetrePS;
+/// From the lower left corner of the paper to that of the drawing, which lies above the title's strip.
+constexpr Point RetraitDessin{MargePS + EcartPS, MargePS + EcartPS + CartouchePS};
+/// From the upper right corner of the drawing to that of the paper.
+constexpr Point RetraitHautDessin{MargePS + EcartPS, MargePS + EcartPS};
 
 struct FormatPapier {
     std::string_view nom;
@@ -26,6 +30,8 @@ struct FormatPapier {
     constexpr Point DemiPage() const { return {LongueurPapier * CentimetrePS / 2, LargeurPapier * CentimetrePS / 2}; }
     /// The upper right corner of the frame.
     constexpr Point Cadre() const { return DemiPage() - Point{MargePS, MargePS}; }
+    /// What the layout is scaled to fill.
+    constexpr Boite Dessin() const { return {RetraitDessin - DemiPage(), DemiPage() - RetraitHautDessin}; }
 };
 
 constexpr std::array<FormatPapier, 9> FormatsPapier{{

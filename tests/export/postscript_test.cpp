@@ -15,7 +15,7 @@ class PostScriptPage : public Exporting {
 protected:
     /// Has one unit of the layout be one point, and the origin the page's centre, whatever else is laid near it.
     static void fix_scale() {
-        const double half = a4.Cadre().X - EcartPS;
+        const double half = a4.Dessin().Max.X;
         ListePointsPlanche = {{-half, -100}, {half, 100}};
     }
 
@@ -29,11 +29,13 @@ protected:
         const std::string page = Document_PostScript(a4, "");
         write_file("ink.ps", page.substr(0, page.find("NP -406.772")) + after(page, ") show"));
         const Outcome outcome = run_program({"gs", "-q", "-dBATCH", "-dNOPAUSE", "-sDEVICE=bbox", "ink.ps"});
-        Boite box;
-        std::istringstream(after(outcome.errors, "HiResBoundingBox:")) >> box.Min.Y >> box.Min.X >> box.Max.Y >>
-            box.Max.X;
-        EXPECT_LT(box.Min.X, box.Max.X) << outcome.errors;
-        return {box.Min - a4.DemiPage(), box.Max - a4.DemiPage()};
+        Boite paper;
+        std::istringstream(after(outcome.errors, "HiResBoundingBox:")) >> paper.Min.X >> paper.Min.Y >> paper.Max.X >>
+            paper.Max.Y;
+        EXPECT_LT(paper.Min.X, paper.Max.X) << outcome.errors;
+        // The page lies turned on the paper: its X runs up the paper, its Y from the paper's right edge to its left.
+        const auto [x, y] = a4.DemiPage();
+        return {{paper.Min.Y - x, y - paper.Max.X}, {paper.Max.Y - x, y - paper.Min.X}};
     }
 };
 
@@ -196,7 +198,7 @@ TEST_F(PostScriptPage, ALongTitleIsCutBetweenWholeEscapes) {
     EXPECT_THAT(Document_PostScript(a4, start + "bc"), HasSubstr("(" + start + "b) show"));
 }
 
-TEST_F(PostScriptPage, TheFrameCutsNothingOff) {
+TEST_F(PostScriptPage, NothingLeavesTheDrawingArea) {
     const std::function<void()> layouts[] = {
         [] {
             for (Extremite end{{}, 22.5}; ListeRails.size() < 8;)
@@ -207,22 +209,49 @@ TEST_F(PostScriptPage, TheFrameCutsNothingOff) {
         },
         [] { lay_piece({}, {0.5}); },
         [] { lay_piece({}, {0.0001}); },
+        // A U of four curves and a straight above one of its ends: the height decides the scale, and the U's outer rail
+        // bulges below the layout's extent by less than the gap and the title's strip.
+        [] {
+            for (Extremite end{{}, 270}; ListeRails.size() < 4;)
+                end = Sortie_Rail(lay_piece(end, {36, 45}));
+            lay_piece({{}, 90}, {16});
+        },
     };
+    // Half the width of the widest line, which the ink has beyond the path.
+    const Point pen{0.35, 0.35};
+    const Boite area{a4.Dessin().Min - pen, a4.Dessin().Max + pen};
     for (const auto& lay : layouts) {
         Detruire_Reseau();
         lay();
         const Boite drawn = ink();
-        const Boite frame{-1 * a4.Cadre(), a4.Cadre()};
-        EXPECT_TRUE(frame.Contient(drawn.Min) && frame.Contient(drawn.Max)) << drawn.Min.Y << " to " << drawn.Max.Y;
+        EXPECT_TRUE(area.Contient(drawn.Min) && area.Contient(drawn.Max))
+            << drawn.Min.X << ' ' << drawn.Min.Y << " to " << drawn.Max.X << ' ' << drawn.Max.Y;
         EXPECT_GT(drawn.Etendue().Y, 500);
     }
 }
 
-TEST_F(PostScriptPage, TheScaleStaysWhenTrackOnlyReachesIntoTheGap) {
+TEST_F(PostScriptPage, TheScaleStaysWhileTheTrackStaysInTheDrawingArea) {
     ModeTraceDoubleLigne = false;
-    ListePointsPlanche = {{0, 0}, {100, 100}};
-    lay_piece({{0, 100}, 0}, {100});
-    EXPECT_THAT(section("Rails"), StartsWith("NP -265.748 276.378 MT 265.748 276.378 LT S"));
+    const struct {
+        double height;
+        const char* rails;
+    } cases[] = {
+        {50, R"(NP -265.748 10.630 MT 265.748 10.630 LT S
+NP -265.748 15.945 MT -265.748 5.315 LT S
+NP 265.748 15.945 MT 265.748 5.315 LT S
+)"},
+        // The ticks reach up into the gap above the drawing.
+        {100, R"(NP -263.117 271.116 MT 263.117 271.116 LT S
+NP -263.117 276.378 MT -263.117 265.853 LT S
+NP 263.117 276.378 MT 263.117 265.853 LT S
+)"},
+    };
+    for (const auto& [height, rails] : cases) {
+        Detruire_Reseau();
+        ListePointsPlanche = {{0, 0}, {100, 100}};
+        lay_piece({{0, height}, 0}, {100});
+        EXPECT_EQ(section("Rails"), crlf(rails));
+    }
 }
 
 TEST_F(PostScriptPage, GhostscriptRendersTheExample) {
