@@ -42,8 +42,9 @@ PagePS::PagePS(const FormatPapier& format, Boite etendue) : demiPage_(format.Dem
 
     EchellePS = std::min(kx, ky);
     MinPS = etendue.Min;
+    // Centred on the page, whose centre lies below the drawing's, but never lower than the drawing.
     const Point centrage = EchellePS * etendue.Etendue() / 2 - demiPage_ + RetraitDessin;
-    DecalagePS = kx <= ky ? Point{0, centrage.Y} : Point{centrage.X, 0};
+    DecalagePS = kx <= ky ? Point{0, std::min(centrage.Y, 0.0)} : Point{std::min(centrage.X, 0.0), 0};
 }
 
 Point PagePS::XYPS(Point p) const {

@@ -19,6 +19,12 @@ protected:
         ListePointsPlanche = {{-half, -100}, {half, 100}};
     }
 
+    /// Four curves from the origin down and back up: 72 wide and 36 deep.
+    static void lay_u() {
+        for (Extremite end{{}, 270}; ListeRails.size() < 4;)
+            end = Sortie_Rail(lay_piece(end, {36, 45}));
+    }
+
     static std::string section(const std::string& name) {
         const std::string rest = after(after(Document_PostScript(a4, ""), "% " + name + " :\r\n"), "LW SLW [] SD\r\n");
         return rest.substr(0, rest.find("\r\n\r\n") + 2);
@@ -209,12 +215,17 @@ TEST_F(PostScriptPage, NothingLeavesTheDrawingArea) {
         },
         [] { lay_piece({}, {0.5}); },
         [] { lay_piece({}, {0.0001}); },
-        // A U of four curves and a straight above one of its ends: the height decides the scale, and the U's outer rail
-        // bulges below the layout's extent by less than the gap and the title's strip.
+        // A U and a straight above one of its ends: the height decides the scale, and the U's outer rail bulges below
+        // the layout's extent by less than the gap and the title's strip.
         [] {
-            for (Extremite end{{}, 270}; ListeRails.size() < 4;)
-                end = Sortie_Rail(lay_piece(end, {36, 45}));
+            lay_u();
             lay_piece({{}, 90}, {16});
+        },
+        // The same U with a straight across above it: the width decides the scale, and the layout is nearly as tall as
+        // the drawing. Centred on the page's centre, which lies below the drawing's, it would cross the strip.
+        [] {
+            lay_u();
+            lay_piece({{0, 11}, 0}, {72});
         },
     };
     // Half the width of the widest line, which the ink has beyond the path.
