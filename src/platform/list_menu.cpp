@@ -77,6 +77,8 @@ private:
         haut_ = std::clamp(haut_, choisi_ - def_.nbreLignes + 1, choisi_);
         for (int i = haut_; i < haut_ + def_.nbreLignes; ++i)
             Afficher_Ligne(i, i == choisi_ ? def_.couleurs.choisie : def_.couleurs.autres);
+        if (def_.montrerChoix)
+            def_.montrerChoix(choisi_);
     }
 
     void Clignoter() const {

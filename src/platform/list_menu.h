@@ -2,6 +2,7 @@
 
 #include "platform/windows.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,6 +30,8 @@ struct DefinitionMenu {
     int ligne = 0;
     int nbreLignes = 0;
     int ecart = 1; ///< lines between the rows and the buttons
+    /// Given the place of the chosen item whenever the choice moves, to show more of it than its row can.
+    std::function<void(std::size_t)> montrerChoix;
 };
 
 /// Runs a list in the current window. The place of the chosen item, or nothing when the user cancels.

@@ -64,6 +64,11 @@ void Fermer_Fenetre_Courante() {
     Ecran_Fenetre_Courante();
 }
 
+/// Where a centred window has its middle: the shadow is part of what is centred.
+Pixel Centre_Fenetres() {
+    return {MaxScrnX / 2 - DecalageOmbre / 2, MaxScrnY / 2 - DecalageOmbre / 2};
+}
+
 Couleur Encre_Courante() {
     return Fenetres.empty() ? Reglages.CouleurCadre : Fenetres.back().teintes.encre;
 }
@@ -83,11 +88,16 @@ Garde Ouvrir_Fenetre(std::string_view titre, Rect cadre, Teintes teintes) {
 }
 
 Garde Ouvrir_Fenetre_Centree(std::string_view titre, Dimensions dimensions, Teintes teintes) {
-    const int x = MaxScrnX / 2 - DecalageOmbre / 2;
-    const int y = MaxScrnY / 2 - DecalageOmbre / 2;
+    const auto [x, y] = Centre_Fenetres();
     const int dx = dimensions.largeur / 2;
     const int dy = dimensions.hauteur / 2;
     return Ouvrir_Fenetre(titre, {x - dx, y - dy, x + dx, y + dy}, teintes);
+}
+
+Dimensions Dimensions_Maximales() {
+    const auto [x, y] = Centre_Fenetres();
+    const auto etendue = [](int centre, int max) { return 2 * std::min(centre, max - DecalageOmbre - centre) + 1; };
+    return {etendue(x, MaxScrnX), etendue(y, MaxScrnY)};
 }
 
 void Effacer_Fenetre_Courante() {

@@ -27,6 +27,8 @@ struct Dimensions {
 // the view port.
 Garde Ouvrir_Fenetre(std::string_view titre, Rect cadre, Teintes teintes = {});
 Garde Ouvrir_Fenetre_Centree(std::string_view titre, Dimensions dimensions, Teintes teintes = {});
+/// The largest window that `Ouvrir_Fenetre_Centree` opens whole, with its shadow, on the present screen.
+Dimensions Dimensions_Maximales();
 
 void Effacer_Fenetre_Courante();
 /// Makes the top window's client area the view port, or the whole screen when no window is open.
