@@ -1,6 +1,7 @@
 #include "platform/file_chooser.h"
 
 #include "pc/disk.h"
+#include "platform/text.h"
 #include "support/story.h"
 
 namespace {
@@ -41,6 +42,73 @@ TEST_F(Chooser, OpensByItsRealNameWhatItShowsCut) {
     write_file("Mes réseaux de l'été passé/東京/a very long name 2.lyo", "second");
     user.choose("Mes r\x82seaux").choose("%E6").sees("> C:\\...\\").press(_Bas).press(_Entree);
     EXPECT_EQ(chosen(), "second");
+}
+
+TEST_F(Chooser, NoTwoNamesLookAlikeAndTheChosenOneIsShownWhole) {
+    struct Name {
+        std::string name;
+        std::string row;                ///< of the name columns; whole where the name fits
+        std::vector<std::string> whole; ///< lines under the buttons
+    };
+    // A folder holds a file that tells which folder it is in.
+    const std::vector<std::vector<Name>> folders = {
+        {{"A.LYO", "A         .LYO   5 b", {"A.LYO"}},
+         {"TENLETTERS.lyo", "TENLETTERS.lyo   14 b", {"TENLETTERS.lyo"}},
+         {"my plans", "my plans         <DIR>", {"my plans"}}},
+        {{"layout-for-the-attic-one.lyo", "layou~-one.lyo", {"layout-for-the-attic-one.lyo"}},
+         {"layout-for-the-attic-two.lyo", "layou~-two.lyo", {"layout-for-the-attic-two.lyo"}},
+         {"layouts of the attic one", "layouts ~tic one <DIR>", {"layouts of the attic one"}},
+         {"layouts of the attic two", "layouts ~tic two <DIR>", {"layouts of the attic two"}}},
+        // Alike at both ends, then alike but for the middle.
+        {{"station-north-v1.lyo", "sta~rth-v1.lyo", {"station-north-v1.lyo"}},
+         {"station-south-v1.lyo", "sta~uth-v1.lyo", {"station-south-v1.lyo"}},
+         {"attic-layout-1-with-bridge.lyo", "attic-la~1.lyo", {"attic-layout-1-with-bridge.lyo"}},
+         {"attic-layout-2-with-bridge.lyo", "attic-la~2.lyo", {"attic-layout-2-with-bridge.lyo"}}},
+        // Where another name would be cut, or where a blank would pass for the padding.
+        {{"saint~-one.lyo", "saint~-one.lyo", {"saint~-one.lyo"}},
+         {"saint-veran-one.lyo", "sain~n-one.lyo", {"saint-veran-one.lyo"}},
+         {"plan.lyo", "plan      .lyo", {"plan.lyo"}},
+         {"plan .lyo", "plan ~    .lyo", {"plan .lyo"}}},
+        {{"a plan whose name is far too long to be read on one line.lyo",
+          "a pla~line.lyo",
+          {"a plan whose name is far too ", "long to be read on one line.lyo"}}},
+    };
+    for (std::size_t f = 0; f < folders.size(); ++f) {
+        const std::string folder = "C:\\names " + std::to_string(f);
+        const auto is_folder = [](const std::string& name) { return !StrMaj(name).ends_with(".LYO"); };
+        for (const auto& [name, row, whole] : folders[f])
+            write_file("names " + std::to_string(f) + "/" + name + (is_folder(name) ? "/inside.lyo" : ""), name);
+        for (const auto& [name, row, whole] : folders[f]) {
+            SCOPED_TRACE(name);
+            user.tap(row);
+            for (const std::string& line : whole)
+                user.sees(line);
+            user.press(_Entree);
+            if (is_folder(name))
+                user.choose("inside");
+            pc::disk::change_directory(folder);
+            EXPECT_EQ(chosen(), name);
+        }
+    }
+}
+
+TEST_F(Chooser, TheWholeNameFollowsTheHighlight) {
+    write_file("saint-veran-one.lyo", "");
+    write_file("saint-veran-two.lyo", "");
+    user.sees("saint-veran-one.lyo").press(_Bas).sees("saint-veran-two.lyo").sees_no("saint-veran-one");
+    user.tap("saint~-one").sees("saint-veran-one.lyo").sees_no("saint-veran-two").press(_Escape);
+    EXPECT_EQ(chosen(), std::nullopt);
+}
+
+TEST_F(Chooser, TheLongestNameIsShownWholeOnTheSmallestScreen) {
+    home.configure("PiloteGraphique", "EGA");
+    start();
+    std::string name;
+    for (int i = 0; i < 84; ++i)
+        name += "東";
+    std::filesystem::create_directory(name + "end");
+    user.sees("%E6%9D%B1%E6%9D%B1%E6%9D%B1").sees("%E6%9D%B1end").press(_Escape);
+    EXPECT_EQ(chosen(), std::nullopt);
 }
 
 TEST_F(Chooser, StaysWhereItIsWhenADriveCannotBeEntered) {
