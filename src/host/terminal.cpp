@@ -45,6 +45,10 @@ bool input_is_terminal() {
     return ::isatty(STDIN_FILENO) != 0;
 }
 
+bool output_is_terminal() {
+    return ::isatty(STDOUT_FILENO) != 0;
+}
+
 SingleKeys::SingleKeys() {
     termios mode{};
     if (tcgetattr(STDIN_FILENO, &mode) != 0)

@@ -3,11 +3,12 @@
 #include <optional>
 #include <string>
 
-// The standard input, a terminal or not. Texts are in UTF-8.
+// The standard input and output, terminals or not. Texts are in UTF-8.
 
 namespace host {
 
 bool input_is_terminal();
+bool output_is_terminal();
 
 /// For this scope a terminal hands over each key as it is struck, without echo.
 class SingleKeys {

@@ -1,6 +1,7 @@
 #include "pc/console.h"
 
 #include "graphics/code_page.h"
+#include "host/terminal.h"
 
 #include <cstdio>
 
@@ -15,6 +16,11 @@ void write(std::string_view text) {
 
 void write_line(std::string_view text) {
     write(std::string(text) + '\n');
+}
+
+void clear() {
+    if (host::output_is_terminal())
+        write("\x1B[H\x1B[2J"); // cursor home, then erase the whole screen
 }
 
 } // namespace pc::console

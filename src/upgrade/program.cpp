@@ -127,6 +127,7 @@ void Traitement_UPGRADE() {
 }
 
 void Traitement_Programme() {
+    pc::console::clear();
     write_line();
     write_line(" " + std::string(VersionUpgrdVDN) + " for " + VersionVELDORAN());
     write_line(StrChr('-', 47));

@@ -5,13 +5,16 @@
 
 #include <csignal>
 #include <fcntl.h>
+#include <poll.h>
 #include <termios.h>
+#include <unistd.h>
 
 namespace {
 
 using namespace std::string_literals;
 using testing::EndsWith;
 using testing::HasSubstr;
+using testing::StartsWith;
 
 const CommandLine upgrade{PROGRAM_DIR "/UPGRDVDN"};
 const std::string body = "\r\n2.04\0\x1A\xA0\n"s;
@@ -21,6 +24,7 @@ const std::string old_layout = "[FICHIER DE SAUVEGARDE POUR VELDORAN 2.04]" + bo
 const std::string new_layout = "[FICHIER DE SAUVEGARDE POUR VELDORAN v3.0]" + body;
 const std::string menu_prompt = "Your choice (1,2,3) : ";
 const std::string last_lines = "Please, edit README.TXT for further information\nReturn to OS\n";
+const std::string banner = " UPGRDVDN 1.11 for VELDORAN v3.0.8";
 
 class Upgrade : public testing::Test {
 protected:
@@ -70,6 +74,11 @@ TEST_F(Upgrade, ReportsAWriteThatFails) {
     EXPECT_THAT(outcome.output, EndsWith("Error(s) while converting\n" + last_lines + "1\n"));
 }
 
+TEST_F(Upgrade, WritesNoEscapeIntoAFileOrAPipe) {
+    for (const CommandLine& command : {upgrade, CommandLine{"sh", "-c", "\"$0\" | cat", upgrade[0]}})
+        EXPECT_THAT(run_program(command, {.input = "3"}).output, StartsWith("\n" + banner)) << command[0];
+}
+
 TEST_F(Upgrade, EndsWithItsInput) {
     for (const char* input : {"", "1tracks"})
         EXPECT_EQ(run_program(upgrade, {.input = input}).status, 0);
@@ -80,11 +89,26 @@ class UpgradeOnATerminal : public Upgrade {
 protected:
     UpgradeOnATerminal() { unlockpt(keyboard.number()); }
 
-    void start() { program.emplace(upgrade, Launch{.terminal = ptsname(keyboard.number())}); }
+    void start(const CommandLine& command = upgrade) {
+        program.emplace(command, Launch{.terminal = ptsname(keyboard.number())});
+    }
 
     void answer(const std::string& prompt, const std::string& keys) {
         ASSERT_TRUE(eventually([&] { return program->output().ends_with(prompt); })) << program->output();
         keyboard.write(keys);
+    }
+
+    /// What the terminal has shown, once it ends with `ending`; for a program whose output goes there.
+    std::string shown_until(const std::string& ending) {
+        std::string shown;
+        const bool seen = eventually([&] {
+            pollfd line{.fd = keyboard.number(), .events = POLLIN};
+            for (char byte = 0; poll(&line, 1, 0) > 0 && read(line.fd, &byte, 1) == 1;)
+                shown += byte;
+            return shown.ends_with(ending);
+        });
+        EXPECT_TRUE(seen) << shown;
+        return shown;
     }
 
     bool takes_lines() const {
@@ -107,6 +131,13 @@ TEST_F(UpgradeOnATerminal, TakesSingleKeysAndAnEditedLine) {
     EXPECT_EQ(program->finish().status, 0);
     EXPECT_EQ(contents_of("tracks.dat"), new_catalogue);
     EXPECT_TRUE(takes_lines());
+}
+
+TEST_F(UpgradeOnATerminal, ClearsItsScreenFirst) {
+    start({"sh", "-c", "exec \"$0\" > /dev/tty", upgrade[0]});
+    EXPECT_THAT(shown_until(menu_prompt), StartsWith("\x1B[H\x1B[2J\r\n" + banner));
+    keyboard.write("3");
+    EXPECT_EQ(program->finish().status, 0);
 }
 
 TEST_F(UpgradeOnATerminal, PutsItBackOnEveryWayOut) {
