@@ -248,9 +248,9 @@ void read_catalogue(const std::string& file) {
     const auto again = Analyser_Catalogue(Texte_Catalogue(corps));
     if (!again || !same(*again, *catalogue))
         fail("a catalogue changes when it is written again");
-    const auto existant = Corps_Existant(file);
+    const auto existant = Copier_Catalogue(file);
     const TypeDonnee piece{"S1", Normal, TypeClasse::Droit, {{10, 0}}};
-    if (!existant || !Analyser_Catalogue(Texte_Catalogue(*existant + Texte_Donnee(piece))))
+    if (!existant || !Analyser_Catalogue(Texte_Catalogue(existant->corps + Texte_Donnee(piece))))
         fail("a piece added to a catalogue that loads makes it unreadable");
 
     // Each piece laid on a row, beside the example if it can be read with these pieces; then drawn, exported, saved

@@ -30,11 +30,13 @@ Garde Fenetre_QueFaire() {
 class ModeAjout {
 public:
     explicit ModeAjout(TypeEdition edition) : edition_(std::move(edition)) {
-        for (const TypeDonnee& donnee : Catalogue.ListeMemRails) {
-            switch (donnee.Reference.front()) {
-            case DroitChr: Inscrire(donnee, "Straight"); break;
-            case CourbeChr: Inscrire(donnee, "Curve"); break;
-            case AiguillageChr: Inscrire(donnee, "Switch"); break;
+        for (const std::string& ligne : edition_.lignes) {
+            if (ligne.size() < 2)
+                continue;
+            switch (ligne.front()) {
+            case DroitChr: Inscrire(ligne, "Straight"); break;
+            case CourbeChr: Inscrire(ligne, "Curve"); break;
+            case AiguillageChr: Inscrire(ligne, "Switch"); break;
             default: break;
             }
         }
@@ -73,15 +75,15 @@ private:
         const TypeDonnee& modele = Donnee_Type(type);
         Tracer_Case(type, Reglages.CouleurSelection);
         if (const auto donnee = Entrer_Donnees(modele, std::bind_front(&ModeAjout::Cherche_ListesDesRails, this))) {
-            Inscrire(*donnee, modele.Reference);
+            Inscrire(donnee->Reference, modele.Reference);
             edition_.corps += Texte_Donnee(*donnee);
             enRetard_ = !Enregistrer();
         }
         Tracer_Case(type, Reglages.CouleurCadre);
     }
 
-    void Inscrire(const TypeDonnee& donnee, const std::string& mot) {
-        ListeDesRails.push_back('#' + StrTab(StrTab(" " + donnee.Reference, 14) + "- " + mot, LargeurListe));
+    void Inscrire(const std::string& reference, const std::string& mot) {
+        ListeDesRails.push_back('#' + StrTab(StrTab(" " + reference, 14) + "- " + mot, LargeurListe));
     }
 
     bool Cherche_ListesDesRails(std::string_view reference) const {

@@ -65,18 +65,17 @@ void Ajouter_FichierDAT() {
     const auto texte = pc::disk::read_file(*fichier);
     if (!texte)
         return Fenetre_Erreur("* Can't find DAT File *");
-    const auto corps = Corps_Existant(*texte);
-    if (!corps)
+    const auto copie = Copier_Catalogue(*texte);
+    if (!copie)
         return Fenetre_Erreur("* Bad version of DAT File : use UPGRDVDN *");
     if (!Copie_Possible(*fichier))
         return Fenetre_Erreur("* Can't create TMP File *");
 
-    // Pieces added to a damaged catalogue could never be loaded.
-    const auto catalogue = Analyser_Catalogue(Texte_Catalogue(*corps));
-    if (!catalogue || !pc::disk::replace_file(*fichier, *texte))
+    // The file keeps what it holds until a piece is added, but it must be one that can be written.
+    if (!pc::disk::replace_file(*fichier, *texte))
         return Fenetre_Erreur("* Error(s) occured on disk *");
-    Catalogue = *catalogue;
-    Ajouter_References({*fichier, *corps, "adding"});
+    Catalogue = copie->entete;
+    Ajouter_References({*fichier, copie->corps, "adding", copie->lignes});
 }
 
 } // namespace SETUPVDN

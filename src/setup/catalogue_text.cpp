@@ -28,19 +28,21 @@ std::string Corps_Nouveau(std::string_view marque, std::string_view unite) {
     return Texte_Entete(marque, unite) + Ligne("");
 }
 
-std::optional<std::string> Corps_Existant(std::string_view fichier) {
+std::optional<TypeCopie> Copier_Catalogue(std::string_view fichier) {
     LecteurTexte lecteur(fichier);
     if (lecteur.Ligne() != EnteteFichierDAT)
         return std::nullopt;
     const std::string_view marque = lecteur.Ligne();
-    std::string corps = Texte_Entete(marque, lecteur.Ligne());
+    const std::string_view unite = lecteur.Ligne().substr(0, MaxUnite);
+    TypeCopie copie{{std::string(marque.substr(0, MaxChaine)), std::string(unite)}, Texte_Entete(marque, unite)};
     while (!lecteur.Fini()) {
         const std::string_view ligne = lecteur.Ligne();
         if (ligne == FinFichierDAT)
             break;
-        corps += Ligne(ligne);
+        copie.lignes.emplace_back(ligne);
+        copie.corps += Ligne(ligne);
     }
-    return corps;
+    return copie;
 }
 
 bool Valeur_Inscriptible(double valeur) {

@@ -9,8 +9,15 @@ inline namespace SETUPVDN {
 /// The body of a catalogue without records.
 std::string Corps_Nouveau(std::string_view marque, std::string_view unite);
 
-/// The body of a file, which may lack its end line. Nothing when its header is not that of this version.
-std::optional<std::string> Corps_Existant(std::string_view fichier);
+/// An existing catalogue, taken over line for line: its pieces are not read.
+struct TypeCopie {
+    TypeCatalogue entete; ///< its make and unit, without pieces
+    std::string corps;
+    std::vector<std::string> lignes; ///< those after the unit, up to the end line
+};
+
+/// Nothing when the header of the file is not that of this version. A file without an end line is taken whole.
+std::optional<TypeCopie> Copier_Catalogue(std::string_view fichier);
 
 /// Whether the file's number form, whose exponent has two digits, can hold this value.
 bool Valeur_Inscriptible(double valeur);

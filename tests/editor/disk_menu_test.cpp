@@ -6,9 +6,6 @@
 #include "support/layouts.h"
 #include "support/story.h"
 
-#include <csignal>
-#include <sys/resource.h>
-
 namespace {
 
 namespace fs = std::filesystem;
@@ -17,18 +14,6 @@ const std::string one_straight = "3 1\n-10 0\nRS24188\n9 0 1 1 1 11\n0 0 18 0 0\
 
 std::string layout_file(const std::string& text, const std::string& make = "Make") {
     return Compresser(FichierLYO.entete, make, text);
-}
-
-/// No file can grow beyond that size in this scope.
-Garde disk_full_at(rlim_t bytes) {
-    rlimit before{};
-    getrlimit(RLIMIT_FSIZE, &before);
-    const rlimit limit{bytes, before.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &limit);
-    return Garde([before, handler = std::signal(SIGXFSZ, SIG_IGN)] {
-        setrlimit(RLIMIT_FSIZE, &before);
-        std::signal(SIGXFSZ, handler);
-    });
 }
 
 class DiskMenu : public Story {

@@ -177,19 +177,37 @@ TEST_F(Setup, ACatalogueWithoutAnEndLineKeepsItsLastLine) {
               header + "Scale N\r\nmm\r\n\r\n\r\nC1\r\n1  1 12 a remark\r\n194.6 30\r\n" + s18 + end_line);
 }
 
+TEST_F(Setup, ACatalogueIsCopiedLineForLineWhateverItsPiecesAre) {
+    // VDN refuses the kind 99, the kind 11 with two elements, and the record cut short. None is read here.
+    const std::string lines = "\r\nW99\r\n2 1 99\r\n5 0\r\n\r\nS\r\n2 1 11\r\n5 0\r\n5 0\r\nX1\r\n1 1 11\r\n5 0\r\n"
+                              "C2\r\n1 1 12\r\n";
+    write_file("odd.dat", header + "Odd\r\ncm\r\n" + lines + end_line + "not read\r\n");
+    extend("odd").press(_Espace).sees("W99          - Switch").sees("C2           - Curve");
+    user.sees_no("- Straight").sees_no("X1").press(_Escape);
+    add(straight).press(_Espace).sees("S18          - Straight").press(_Escape);
+    stop("* DAT File adding : OK *");
+    leave();
+    run_setup();
+    EXPECT_EQ(contents_of("odd.dat"), header + "Odd\r\ncm\r\n" + lines + s18 + end_line);
+}
+
 TEST_F(Setup, WhatCannotBeWrittenIsRefusedAndLeftAlone) {
     const std::map<std::string, std::string> files{{"OLD.DAT", "[FICHIER DE DONNEES POUR VELDORAN 2.04]\r\n"},
-                                                   {"CUT.DAT", fresh + "W1\r\n2 1 22\r\n18 0\r\n"},
+                                                   {"FULL.DAT", older},
                                                    {"busy/GOOD.DAT", older},
                                                    {"busy/_VDN_VDN.TMP/file", "in the way"}};
     for (const auto& [name, bytes] : files)
         write_file(name, bytes);
     const std::pair<const char*, const char*> refusals[] = {
-        {"", "Bad DAT File name"}, {"old.txt", "Bad DAT File name"},    {"nowhere/old", "Can't find DAT File"},
-        {"old", "use UPGRDVDN"},   {"cut", "Error(s) occured on disk"}, {"busy/good", "Can't create TMP File"},
+        {"", "Bad DAT File name"}, {"old.txt", "Bad DAT File name"},       {"nowhere/old", "Can't find DAT File"},
+        {"old", "use UPGRDVDN"},   {"busy/good", "Can't create TMP File"},
     };
     for (const auto& [name, message] : refusals)
         extend(name).sees(message).press(_Espace);
+    // The empty copy can be made beside it, but the catalogue cannot be written again.
+    std::optional<Garde> full;
+    user.then([&] { full.emplace(disk_full_at(older.size() - 1)); });
+    extend("full").sees("Error(s) occured on disk").then([&] { full.reset(); }).press(_Espace);
     user.press('1').enter("tracks.txt").sees("Bad DAT File name").press(_Espace);
     create("nowhere/tracks").sees("Can't create this file").press(_Espace);
     create("old").sees("Overwrite ?").press('n');

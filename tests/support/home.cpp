@@ -1,5 +1,6 @@
 #include "support/home.h"
 
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -54,4 +55,15 @@ std::string contents_of(const fs::path& file) {
 void write_file(const fs::path& file, const std::string& bytes) {
     fs::create_directories(fs::absolute(file).parent_path());
     std::ofstream(file, std::ios::binary) << bytes;
+}
+
+Garde disk_full_at(rlim_t bytes) {
+    rlimit before{};
+    getrlimit(RLIMIT_FSIZE, &before);
+    const rlimit limit{bytes, before.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    return Garde([before, handler = std::signal(SIGXFSZ, SIG_IGN)] {
+        setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, handler);
+    });
 }

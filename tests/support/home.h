@@ -1,7 +1,10 @@
 #pragma once
 
+#include "platform/guard.h"
+
 #include <filesystem>
 #include <string>
+#include <sys/resource.h>
 
 /// A fresh home directory, which is also the current one, for as long as this lives. The program directory is the
 /// built one until `own_program_directory` is called.
@@ -28,3 +31,5 @@ private:
 std::string contents_of(const std::filesystem::path& file);
 /// Creates the folders on the way.
 void write_file(const std::filesystem::path& file, const std::string& bytes);
+/// No file can grow beyond that size in this scope.
+Garde disk_full_at(rlim_t bytes);
