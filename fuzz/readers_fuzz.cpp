@@ -5,6 +5,7 @@
 #include "export/dxf.h"
 #include "export/postscript.h"
 #include "host/input.h"
+#include "model/catalogue_text.h"
 #include "model/layout.h"
 #include "pc/disk.h"
 #include "platform/config_file.h"
@@ -17,7 +18,6 @@
 #include "platform/sound.h"
 #include "platform/view.h"
 #include "platform/wait.h"
-#include "setup/catalogue_text.h"
 #include "support/headless/headless.h"
 #include "support/home.h"
 #include "support/key_event.h"
@@ -242,10 +242,7 @@ void read_catalogue(const std::string& file) {
         return;
 
     // As SETUPVDN writes it anew, and adds a piece to it.
-    std::string corps = Corps_Nouveau(catalogue->NomMarqueDAT, catalogue->UniteMesure);
-    for (const TypeDonnee& donnee : catalogue->ListeMemRails)
-        corps += Texte_Donnee(donnee);
-    const auto again = Analyser_Catalogue(Texte_Catalogue(corps));
+    const auto again = Analyser_Catalogue(Texte_Catalogue(*catalogue));
     if (!again || !same(*again, *catalogue))
         fail("a catalogue changes when it is written again");
     const auto existant = Copier_Catalogue(file);

@@ -12,8 +12,8 @@
 namespace {
 
 const std::map<std::string, std::string (*)(const tools::Source&)> compilers = {
-    {"help", tools::compile_help},   {"icons", tools::compile_icons}, {"picture", tools::compile_picture},
-    {"sound", tools::compile_sound}, {"text", tools::compile_text},
+    {"catalogue", tools::compile_catalogue}, {"help", tools::compile_help},   {"icons", tools::compile_icons},
+    {"picture", tools::compile_picture},     {"sound", tools::compile_sound}, {"text", tools::compile_text},
 };
 
 tools::Source read_files(std::span<const std::string> names) {
@@ -40,7 +40,7 @@ void write_file(const std::filesystem::path& path, const std::string& bytes) {
 int main(int argc, char* argv[]) try {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     if (arguments.size() < 2 || !compilers.contains(arguments[0]))
-        throw std::runtime_error("usage: asset_compiler help|icons|picture|sound|text OUTPUT SOURCE...");
+        throw std::runtime_error("usage: asset_compiler catalogue|help|icons|picture|sound|text OUTPUT SOURCE...");
     write_file(arguments[1], compilers.at(arguments[0])(read_files(std::span(arguments).subspan(2))));
 } catch (const std::exception& error) {
     std::cerr << error.what() << '\n';

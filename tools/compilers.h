@@ -8,6 +8,7 @@
 
 namespace tools {
 
+std::string compile_catalogue(const Source& source);
 std::string compile_help(const Source& source);
 std::string compile_icons(const Source& source);
 std::string compile_picture(const Source& source);

@@ -1,12 +1,12 @@
 #include "setup/add_mode.h"
 
+#include "model/catalogue_text.h"
 #include "pc/disk.h"
 #include "platform/boxes.h"
 #include "platform/input.h"
 #include "platform/list_menu.h"
 #include "platform/settings.h"
 #include "platform/text.h"
-#include "setup/catalogue_text.h"
 #include "setup/main_screen.h"
 #include "setup/piece_dialog.h"
 

@@ -1,5 +1,6 @@
 #include "setup/catalogue_commands.h"
 
+#include "model/catalogue_text.h"
 #include "pc/disk.h"
 #include "platform/boxes.h"
 #include "platform/file_chooser.h"
@@ -7,7 +8,6 @@
 #include "platform/text.h"
 #include "platform/text_entry.h"
 #include "setup/add_mode.h"
-#include "setup/catalogue_text.h"
 
 inline namespace SETUPVDN {
 namespace {

@@ -1,5 +1,6 @@
 #include "setup/piece_dialog.h"
 
+#include "model/catalogue_text.h"
 #include "model/rail_building.h"
 #include "model/track_drawing.h"
 #include "platform/boxes.h"
@@ -8,7 +9,6 @@
 #include "platform/text.h"
 #include "platform/text_entry.h"
 #include "platform/view.h"
-#include "setup/catalogue_text.h"
 
 #include <vector>
 

@@ -2,9 +2,10 @@
 
 #include "model/catalogue.h"
 
-// A catalogue is put together as a body, which is its text up to the end line.
+// The one form in which catalogues are written, by SETUPVDN and by the build. A catalogue is put together as a body,
+// which is its text up to the end line.
 
-inline namespace SETUPVDN {
+inline namespace MemRails {
 
 /// The body of a catalogue without records.
 std::string Corps_Nouveau(std::string_view marque, std::string_view unite);
@@ -27,5 +28,6 @@ std::string Texte_Donnee(const TypeDonnee& donnee);
 
 /// The whole file.
 std::string Texte_Catalogue(std::string_view corps);
+std::string Texte_Catalogue(const TypeCatalogue& catalogue);
 
-} // namespace SETUPVDN
+} // namespace MemRails

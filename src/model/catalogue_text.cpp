@@ -1,10 +1,10 @@
-#include "setup/catalogue_text.h"
+#include "model/catalogue_text.h"
 
 #include "platform/text.h"
 #include "platform/text_entry.h"
 #include "platform/text_reader.h"
 
-inline namespace SETUPVDN {
+inline namespace MemRails {
 namespace {
 
 constexpr int LargeurValeur = 17;
@@ -62,4 +62,11 @@ std::string Texte_Catalogue(std::string_view corps) {
     return std::string(corps) + Ligne(FinFichierDAT);
 }
 
-} // namespace SETUPVDN
+std::string Texte_Catalogue(const TypeCatalogue& catalogue) {
+    std::string corps = Corps_Nouveau(catalogue.NomMarqueDAT, catalogue.UniteMesure);
+    for (const TypeDonnee& donnee : catalogue.ListeMemRails)
+        corps += Texte_Donnee(donnee);
+    return Texte_Catalogue(corps);
+}
+
+} // namespace MemRails
