@@ -202,7 +202,7 @@ void Sauver_Objets(EcrivainTexte& fichier, const std::function<void(TypeObjetPtr
 }
 
 std::optional<ReseauLu> Lire_Objets(std::string_view texte, const LecteurAutre& autre) {
-    LecteurTexte fichier(texte);
+    LecteurTexte fichier(texte, MaxReelTexte);
     ReseauLu lu{fichier.Reel(), fichier.Reel()};
     fichier.Fin_Ligne();
     lu.translation = Charger_Point(fichier);

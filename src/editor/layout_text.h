@@ -15,6 +15,10 @@
 
 inline namespace Disque {
 
+/// The largest real whose written form reads back. The 15 digits of the next one up make 1.79769313486232E+308, past
+/// the largest real there is; so a text holds none larger, and whatever loads can be saved.
+constexpr double MaxReelTexte = 0x1.ffffffffffffbp+1023;
+
 /// Builds such a text.
 class EcrivainTexte {
 public:

@@ -20,7 +20,6 @@ TypeDonnee Lire_Donnee(LecteurTexte& lecteur, std::string_view reference) {
     while (!lecteur.Erreur() && donnee.Element.size() < nbreElement) {
         const ElementDonnee element{lecteur.Reel(), lecteur.Reel()};
         lecteur.Fin_Ligne();
-        lecteur.Exiger(std::abs(element.LongueurRayon) <= MaxGrandeur && std::abs(element.Angle) <= MaxGrandeur);
         donnee.Element.push_back(element);
     }
     return donnee;
@@ -38,7 +37,7 @@ std::string Texte_Longueur(double longueur) {
 }
 
 std::optional<TypeCatalogue> Analyser_Catalogue(std::string_view texte) {
-    LecteurTexte lecteur(texte);
+    LecteurTexte lecteur(texte, MaxGrandeur);
     lecteur.Exiger(lecteur.Ligne() == EnteteFichierDAT);
     TypeCatalogue catalogue{std::string(lecteur.Ligne().substr(0, MaxChaine)), StrTab(lecteur.Ligne(), MaxUnite)};
     while (!lecteur.Fini()) {

@@ -3,6 +3,7 @@
 #include "platform/text.h"
 
 #include <algorithm>
+#include <cmath>
 
 inline namespace CrtBis {
 namespace {
@@ -56,7 +57,7 @@ std::string_view LecteurTexte::Mot() {
 
 double LecteurTexte::Reel() {
     const auto nombre = Lire_Reel(Mot());
-    Exiger(nombre.has_value());
+    Exiger(nombre && std::abs(*nombre) <= maxReel_);
     return nombre.value_or(0);
 }
 

@@ -3,6 +3,7 @@
 #include "platform/plane.h"
 
 #include <cstdint>
+#include <limits>
 #include <string_view>
 
 inline namespace CrtBis {
@@ -13,7 +14,9 @@ inline namespace CrtBis {
 /// read straight through and `Erreur` tested once at its end.
 class LecteurTexte {
 public:
-    explicit LecteurTexte(std::string_view texte) : reste_(texte) {}
+    /// A real beyond `maxReel`, either way, is a fault.
+    explicit LecteurTexte(std::string_view texte, double maxReel = std::numeric_limits<double>::max())
+        : reste_(texte), maxReel_(maxReel) {}
 
     bool Erreur() const { return erreur_; }
     /// At the end of the text, or of the file's text part that a Ctrl-Z closes.
@@ -41,6 +44,7 @@ private:
     std::string_view Mot();
 
     std::string_view reste_;
+    double maxReel_;
     bool erreur_ = false;
 };
 

@@ -93,6 +93,16 @@ TEST_F(DiskMenu, ADamagedOrForeignFileChangesNothing) {
     EXPECT_EQ(files().size(), 3U);
 }
 
+TEST_F(DiskMenu, ALayoutThatCouldNotBeSavedAgainIsNotLoaded) {
+    // With 15 digits the real would be written as 1.79769313486232E+0308, past the largest real there is.
+    write_file("EDGE.LYO", layout_file("3 1\n-10 0\nP1\n0 1.7976931348623156E+308\n"));
+    FichierCourant = "C:\\MINE.LYO";
+    user.press(_AltL).choose("EDGE").is_told("* 'Make' (DAT file) is expected to be loaded *");
+    user.press(_AltS).press(_Entree).is_told("* Layout saved as : C:\\MINE.LYO *");
+    run();
+    EXPECT_EQ(ListeRails.size(), 3U);
+}
+
 TEST_F(DiskMenu, OnlyNoReplacesTheLayout) {
     write_file("PLAN.LYO", layout_file(one_straight));
     user.press(_AltL).choose("PLAN").sees("part of current layout ?").press(_Escape);

@@ -65,6 +65,34 @@ TEST_F(LayoutText, WhatCannotBeUsedButDoesNoHarmIsPassedOver) {
     EXPECT_THAT(ListePointsPlanche, testing::ElementsAre(Point{1, 1}));
 }
 
+TEST_F(LayoutText, ARealLoadsOnlyWhenItsWrittenFormReadsBack) {
+    const std::pair<const char*, const char*> reals[] = {
+        // read, written
+        {"1.79769313486231E+308", " 1.79769313486231E+0308"},
+        {"-1.797693134862315E+308", "-1.79769313486231E+0308"}, // the largest whose form reads back
+        {"1.7976931348623151E+308", nullptr},                   // the next one up: its form, ...232E+0308, is too large
+        {"1.7976931348623156E+308", nullptr},
+        {"-1.7976931348623157E+308", nullptr}, // the largest real there is
+        {"1.79769313486232E+308", nullptr},
+        {"4.9E-324", " 4.94065645841247E-0324"}, // the smallest
+        {"-0", " 0.00000000000000E+0000"},
+    };
+    EXPECT_EQ(MaxReelTexte, 1.797693134862315E+308);
+    for (const auto& [read, written] : reals) {
+        SCOPED_TRACE(read);
+        const std::string text = view + "P1\n0 " + read + "\n";
+        if (!written) {
+            EXPECT_FALSE(Lire_Objets(text));
+            continue;
+        }
+        load(text);
+        const std::string saved = layout_text();
+        EXPECT_TRUE(saved.ends_with(std::string("E+0000 ") + written + "\r\n"));
+        load(saved);
+        EXPECT_EQ(layout_text(), saved);
+    }
+}
+
 TEST_F(LayoutText, WhatWouldMisleadTheProgramIsRefused) {
     const std::string line = "0 0 1 0 0\n";
     const std::string faults[] = {
