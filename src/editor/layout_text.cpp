@@ -111,7 +111,7 @@ void Sauver_Annotation(EcrivainTexte& fichier, const TypeAnnotation& annotation)
     if (const auto* texte = std::get_if<Annotation>(&annotation.Forme)) {
         fichier.Ligne(StatutTexte);
         fichier.Ligne(texte->Texte);
-        fichier.Ligne(texte->Centre, texte->Vertical, texte->Encadre, texte->Taille);
+        fichier.Ligne(texte->Centre, texte->Direction, texte->Encadre, texte->Taille);
     } else {
         fichier.Ligne(StatutFleche);
         Sauver_Points(fichier, std::get<Fleche>(annotation.Forme));
@@ -125,8 +125,8 @@ std::optional<TypeObjet> Charger_Annotation(LecteurTexte& fichier) {
         return TypeAnnotation{Charger_QuatrePoints(fichier)};
     if (statut != StatutTexte)
         return std::nullopt;
-    Annotation texte{std::string(fichier.Ligne().substr(0, MaxDimAnnot)), fichier.Coordonnees(), fichier.Octet() != 0,
-                     fichier.Octet() != 0, fichier.Reel()};
+    Annotation texte{std::string(fichier.Ligne().substr(0, MaxDimAnnot)), fichier.Coordonnees(), fichier.Octet(),
+                     fichier.Octet(), fichier.Reel()};
     fichier.Fin_Ligne();
     return TypeAnnotation{std::move(texte)};
 }

@@ -52,8 +52,8 @@ void Ecrire_AnnotationPS(PagePS& page, const TypeAnnotation& annotation) {
     if (const auto* texte = std::get_if<Annotation>(&annotation.Forme)) {
         const auto [largeur, hauteur] = Rectangle_Annotation(annotation).Etendue();
         page.Ligne("TI", page.LPS(0.8 * std::min(largeur, hauteur)), "SFSF");
-        page.Ligne('(' + Convertir_TextePS(texte->Texte) + ')', texte->Vertical ? "V" : "H", texte->Centre,
-                   texte->Encadre ? "TXTENC" : "TXTNORM");
+        page.Ligne('(' + Convertir_TextePS(texte->Texte) + ')', texte->Est_Vertical() ? "V" : "H", texte->Centre,
+                   texte->Encadre != 0 ? "TXTENC" : "TXTNORM");
     } else {
         const auto& [pointe, queue, barbe1, barbe2] = std::get<Fleche>(annotation.Forme);
         page.Ligne("NP", pointe, "MT", queue, "LT", pointe, "MT", barbe1, "LT", pointe, "MT", barbe2, "LT CP S");

@@ -11,7 +11,7 @@ namespace {
 
 /// Texts grow with the zoom, between two limits.
 graphics::StrokedStyle Style_Texte(const Annotation& texte) {
-    return {std::clamp(Arrondi(Echelle * MultAspectAnnot * texte.Taille * 100), 50, 475), texte.Vertical};
+    return {std::clamp(Arrondi(Echelle * MultAspectAnnot * texte.Taille * 100), 50, 475), texte.Est_Vertical()};
 }
 
 /// There is twice the room on the side of the base line, for the descenders.
@@ -19,7 +19,7 @@ Boite Rectangle_Texte(const Annotation& texte) {
     const int taille = Style_Texte(texte).percent;
     const double l = LReel(graphics::stroked_width(texte.Texte + " ", taille) / 2.0);
     const double h = LReel(graphics::stroked_height(taille) / 2.0);
-    if (texte.Vertical)
+    if (texte.Est_Vertical())
         return {texte.Centre - Point{h, l / RatioAspect}, texte.Centre + Point{2 * h, l / RatioAspect}};
     return {texte.Centre - Point{l, 2 * h / RatioAspect}, texte.Centre + Point{l, h / RatioAspect}};
 }
@@ -28,7 +28,7 @@ void Tracer_Texte(const Annotation& texte, Couleur couleur, ModeBit mode) {
     Ecran_Travail();
     if (mode == ModeBit::Copie)
         Ecran.stroked_text(Scrn2(texte.Centre), texte.Texte, couleur, Style_Texte(texte));
-    if (texte.Encadre || mode == ModeBit::Xor) {
+    if (texte.Encadre != 0 || mode == ModeBit::Xor) {
         const Boite boite = Rectangle_Texte(texte);
         const Pixel a = Scrn2(boite.Min);
         const Pixel b = Scrn2(boite.Max);

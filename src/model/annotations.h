@@ -5,6 +5,7 @@
 #include "platform/screen.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <variant>
 
@@ -15,9 +16,11 @@ constexpr int MaxDimAnnot = 50;
 struct Annotation {
     std::string Texte;
     Point Centre;
-    bool Vertical = false;
-    bool Encadre = false;
+    std::uint8_t Direction = 0; ///< 0 horizontal, 1 vertical; a file may hold other values, all vertical
+    std::uint8_t Encadre = 0;   ///< framed unless 0
     double Taille = 1;
+
+    bool Est_Vertical() const { return Direction != 0; }
 };
 
 /// The tip, the tail, and the ends of the two barbs.

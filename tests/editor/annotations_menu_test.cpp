@@ -23,7 +23,7 @@ TEST_F(AnnotationsMenu, ATextKeepsWhatWasTypedAndItsScaleIsProposedAgain) {
     ASSERT_EQ(ListeAnnotations.size(), 1u);
     EXPECT_EQ(text().Texte, "D\x82p\x93t");
     EXPECT_THAT(text().Centre, IsAt(0, 0));
-    EXPECT_TRUE(text().Vertical && text().Encadre);
+    EXPECT_TRUE(text().Direction == 1 && text().Encadre == 1);
     EXPECT_EQ(text().Taille, 1.5);
 }
 

@@ -43,7 +43,7 @@ TEST_F(LayoutText, IsReadInAnyNotationAndWrittenInOne) {
                                  in_full(records));
     EXPECT_EQ(ListeRails.front().Element[0].Courbe->Centre, (Point{7, 8}));
     EXPECT_EQ(ListeFlexRails.front().Coeffs[2], -1);
-    EXPECT_TRUE(std::get<Annotation>(ListeAnnotations.front().Forme).Vertical);
+    EXPECT_TRUE(std::get<Annotation>(ListeAnnotations.front().Forme).Est_Vertical());
 }
 
 TEST_F(LayoutText, EveryKindComesBackAndEachLoadReversesTheOrder) {
@@ -63,6 +63,13 @@ TEST_F(LayoutText, WhatCannotBeUsedButDoesNoHarmIsPassedOver) {
     EXPECT_EQ(Echelle, Reglages.EchelleDepart);
     EXPECT_TRUE(Accessoires_Vide() && Annotations_Vide());
     EXPECT_THAT(ListePointsPlanche, testing::ElementsAre(Point{1, 1}));
+}
+
+TEST_F(LayoutText, TextsKeepTheDirectionAndTheFrameTheyWereReadWith) {
+    const std::string texts = "A0\nup\n1. 2. 90 9 3.\nA0\nacross\n1. 2. 0 255 3.\nA0\nplain\n1. 2. 1 1 3.\n";
+    load(view + texts);
+    load(layout_text());
+    EXPECT_TRUE(layout_text().ends_with(in_full(texts)));
 }
 
 TEST_F(LayoutText, ARealLoadsOnlyWhenItsWrittenFormReadsBack) {

@@ -157,7 +157,7 @@ TEST_F(PostScriptPage, JunctionCurvesFlexibleTrackAndScenery) {
     FlexRail::Inserer({Normal, {0, 0}, {9, 0}, {0}});
     place_signal(Rouge, GrisSombre);
     Annotations::Inserer({Fleche{{{0, 0}, {9, 0}, {2, 1}, {2, -1}}}});
-    Annotations::Inserer({Annotation{.Texte = "a)", .Centre = {3, 4}, .Vertical = true, .Encadre = true}});
+    Annotations::Inserer({Annotation{.Texte = "a)", .Centre = {3, 4}, .Direction = 1, .Encadre = 1}});
 
     EXPECT_THAT(section("Rails"), EndsWith(crlf(R"(NP -3.000 1.000 MT -1.000 1.000 0.000 2.000 0.000 4.000 CT S
 NP -3.000 -1.000 MT -1.000 -1.000 0.000 0.000 0.000 2.000 CT S
