@@ -74,25 +74,25 @@ TypeRail Charger_Rail(LecteurTexte& fichier) {
     return rail;
 }
 
+/// A kind that we do not know has its first line alone.
 void Sauver_Accessoire(EcrivainTexte& fichier, const TypeAccessoire& accessoire) {
     fichier.Lettre(AccessoireChr);
     fichier.Ligne(static_cast<int>(accessoire.Statut));
     if (const auto* cercle = std::get_if<Cercle>(&accessoire.Forme))
         fichier.Ligne(cercle->Centre, cercle->Rayon);
-    else
-        Sauver_Points(fichier, std::get<Quadrilatere>(accessoire.Forme));
+    else if (const auto* coins = std::get_if<Quadrilatere>(&accessoire.Forme))
+        Sauver_Points(fichier, *coins);
     if (accessoire.Est_Signal())
         fichier.Ligne(accessoire.Couleur1, accessoire.Couleur2);
 }
 
-/// Nothing for a kind that we do not know, whose record is its first line alone.
-std::optional<TypeObjet> Charger_Accessoire(LecteurTexte& fichier) {
+TypeAccessoire Charger_Accessoire(LecteurTexte& fichier) {
     using enum StatutAccessoire;
     TypeAccessoire accessoire{StatutAccessoire{fichier.Octet()}};
     fichier.Fin_Ligne();
-    if (accessoire.Statut > BaseSignal)
-        return std::nullopt;
-    if (accessoire.Statut == BaseCercle || accessoire.Statut == PlaqueTournante) {
+    if (accessoire.Statut > BaseSignal) {
+        accessoire.Forme = std::monostate();
+    } else if (accessoire.Statut == BaseCercle || accessoire.Statut == PlaqueTournante) {
         accessoire.Forme = Cercle{fichier.Coordonnees(), fichier.Reel()};
         fichier.Fin_Ligne();
     } else {
@@ -108,27 +108,30 @@ std::optional<TypeObjet> Charger_Accessoire(LecteurTexte& fichier) {
 
 void Sauver_Annotation(EcrivainTexte& fichier, const TypeAnnotation& annotation) {
     fichier.Lettre(AnnotationChr);
-    if (const auto* texte = std::get_if<Annotation>(&annotation.Forme)) {
-        fichier.Ligne(StatutTexte);
-        fichier.Ligne(texte->Texte);
-        fichier.Ligne(texte->Centre, texte->Direction, texte->Encadre, texte->Taille);
-    } else {
-        fichier.Ligne(StatutFleche);
-        Sauver_Points(fichier, std::get<Fleche>(annotation.Forme));
-    }
+    std::visit(Selon{[&](const Annotation& texte) {
+                         fichier.Ligne(StatutTexte);
+                         fichier.Ligne(texte.Texte);
+                         fichier.Ligne(texte.Centre, texte.Direction, texte.Encadre, texte.Taille);
+                     },
+                     [&](const Fleche& fleche) {
+                         fichier.Ligne(StatutFleche);
+                         Sauver_Points(fichier, fleche);
+                     },
+                     [&](AutreAnnotation autre) { fichier.Ligne(autre.Statut); }},
+               annotation.Forme);
 }
 
-std::optional<TypeObjet> Charger_Annotation(LecteurTexte& fichier) {
-    const int statut = fichier.Octet();
+TypeAnnotation Charger_Annotation(LecteurTexte& fichier) {
+    const std::uint8_t statut = fichier.Octet();
     fichier.Fin_Ligne();
     if (statut == StatutFleche)
-        return TypeAnnotation{Charger_QuatrePoints(fichier)};
+        return {Charger_QuatrePoints(fichier)};
     if (statut != StatutTexte)
-        return std::nullopt;
+        return {AutreAnnotation{statut}};
     Annotation texte{std::string(fichier.Ligne().substr(0, MaxDimAnnot)), fichier.Coordonnees(), fichier.Octet(),
                      fichier.Octet(), fichier.Reel()};
     fichier.Fin_Ligne();
-    return TypeAnnotation{std::move(texte)};
+    return {std::move(texte)};
 }
 
 /// The coefficients go highest first.
@@ -207,16 +210,12 @@ std::optional<ReseauLu> Lire_Objets(std::string_view texte, const LecteurAutre& 
     fichier.Fin_Ligne();
     lu.translation = Charger_Point(fichier);
 
-    const auto garder = [&](std::optional<TypeObjet> objet) {
-        if (objet)
-            lu.objets.push_back(std::move(*objet));
-    };
     for (fichier.Sauter_Blancs(); !fichier.Fini(); fichier.Sauter_Blancs()) {
         switch (const char lettre = fichier.Caractere()) {
-        case RailChr: garder(Charger_Rail(fichier)); break;
-        case AccessoireChr: garder(Charger_Accessoire(fichier)); break;
-        case AnnotationChr: garder(Charger_Annotation(fichier)); break;
-        case FlexRailChr: garder(Charger_FlexRail(fichier)); break;
+        case RailChr: lu.objets.emplace_back(Charger_Rail(fichier)); break;
+        case AccessoireChr: lu.objets.emplace_back(Charger_Accessoire(fichier)); break;
+        case AnnotationChr: lu.objets.emplace_back(Charger_Annotation(fichier)); break;
+        case FlexRailChr: lu.objets.emplace_back(Charger_FlexRail(fichier)); break;
         case PlancheChr: Charger_Planche(fichier, lu.planche); break;
         default:
             if (!autre)

@@ -183,7 +183,10 @@ void Ecrire_TablesDXF(DessinDXF& dessin) {
 void Ecrire_AccessoireDXF(DessinDXF& dessin, const TypeAccessoire& accessoire) {
     if (const auto* cercle = std::get_if<Cercle>(&accessoire.Forme))
         return dessin.Ecrire_CercleDXF(AspectAccessoire, *cercle);
-    const auto& coins = std::get<Quadrilatere>(accessoire.Forme);
+    const auto* quadrilatere = std::get_if<Quadrilatere>(&accessoire.Forme);
+    if (!quadrilatere)
+        return;
+    const Quadrilatere& coins = *quadrilatere;
     dessin.Ecrire_PolygoneDXF(AspectAccessoire, coins);
     if (accessoire.Est_Signal())
         for (const Cercle& lampe : Lampes_Signal(coins))

@@ -54,8 +54,8 @@ void Ecrire_AnnotationPS(PagePS& page, const TypeAnnotation& annotation) {
         page.Ligne("TI", page.LPS(0.8 * std::min(largeur, hauteur)), "SFSF");
         page.Ligne('(' + Convertir_TextePS(texte->Texte) + ')', texte->Est_Vertical() ? "V" : "H", texte->Centre,
                    texte->Encadre != 0 ? "TXTENC" : "TXTNORM");
-    } else {
-        const auto& [pointe, queue, barbe1, barbe2] = std::get<Fleche>(annotation.Forme);
+    } else if (const auto* fleche = std::get_if<Fleche>(&annotation.Forme)) {
+        const auto& [pointe, queue, barbe1, barbe2] = *fleche;
         page.Ligne("NP", pointe, "MT", queue, "LT", pointe, "MT", barbe1, "LT", pointe, "MT", barbe2, "LT CP S");
     }
 }
@@ -78,7 +78,10 @@ void Ecrire_CerclePS(PagePS& page, const Cercle& cercle, std::string_view suite)
 void Ecrire_AccessoirePS(PagePS& page, const TypeAccessoire& accessoire) {
     if (const auto* cercle = std::get_if<Cercle>(&accessoire.Forme))
         return Ecrire_CerclePS(page, *cercle, "CP S");
-    const auto& coins = std::get<Quadrilatere>(accessoire.Forme);
+    const auto* quadrilatere = std::get_if<Quadrilatere>(&accessoire.Forme);
+    if (!quadrilatere)
+        return;
+    const Quadrilatere& coins = *quadrilatere;
     page.Ligne("NP", coins[0], "MT", coins[1], "LT", coins[2], "LT", coins[3], "LT CP S");
     if (accessoire.Est_Signal()) {
         const auto lampes = Lampes_Signal(coins);

@@ -15,7 +15,8 @@ constexpr int DivRayonSignal = 5;
 
 void Deplacer_Points(TypeAccessoire& accessoire, auto image) {
     std::visit(Selon{[&](Cercle& cercle) { cercle.Centre = image(cercle.Centre); },
-                     [&](Quadrilatere& coins) { std::ranges::transform(coins, coins.begin(), image); }},
+                     [&](Quadrilatere& coins) { std::ranges::transform(coins, coins.begin(), image); },
+                     [](std::monostate) {}},
                accessoire.Forme);
 }
 
@@ -40,11 +41,13 @@ std::array<Cercle, 2> Lampes_Signal(const Quadrilatere& coins) {
 }
 
 Boite Rectangle_Accessoire(const TypeAccessoire& accessoire) {
-    if (const auto* cercle = std::get_if<Cercle>(&accessoire.Forme)) {
-        const Point diagonale{cercle->Rayon, cercle->Rayon};
-        return {cercle->Centre - diagonale, cercle->Centre + diagonale};
-    }
-    return Boite_Englobante(std::get<Quadrilatere>(accessoire.Forme));
+    return std::visit(Selon{[](const Cercle& cercle) {
+                                const Point diagonale{cercle.Rayon, cercle.Rayon};
+                                return Boite{cercle.Centre - diagonale, cercle.Centre + diagonale};
+                            },
+                            [](const Quadrilatere& coins) { return Boite_Englobante(coins); },
+                            [](std::monostate) { return Boite(); }},
+                      accessoire.Forme);
 }
 
 void Translater_Accessoire(TypeAccessoire& accessoire, Point vecteur) {
@@ -59,7 +62,10 @@ void Tracer_Accessoire(const TypeAccessoire& accessoire, Couleur couleur, ModeBi
     const EtatGraphique etat(mode);
     if (const auto* cercle = std::get_if<Cercle>(&accessoire.Forme))
         return Tracer_Cercle(*cercle, couleur);
-    const auto& coins = std::get<Quadrilatere>(accessoire.Forme);
+    const auto* quadrilatere = std::get_if<Quadrilatere>(&accessoire.Forme);
+    if (!quadrilatere)
+        return;
+    const Quadrilatere& coins = *quadrilatere;
     Tracer_Polygone(coins, {couleur});
     if (accessoire.Est_Signal() && mode == ModeBit::Copie) {
         const auto lampes = Lampes_Signal(coins);

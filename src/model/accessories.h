@@ -22,8 +22,9 @@ using Quadrilatere = std::array<Point, 4>;
 
 struct TypeAccessoire {
     StatutAccessoire Statut = StatutAccessoire::BaseRectangle;
-    /// A circle for a round base and for each of the three circles of a turntable.
-    std::variant<Quadrilatere, Cercle> Forme;
+    /// A circle for a round base and for each of the three circles of a turntable. Nothing for a kind that this
+    /// program does not know, kept to be saved again: it is never drawn or found.
+    std::variant<Quadrilatere, Cercle, std::monostate> Forme;
     // The lamps of a signal.
     Couleur Couleur1 = Fond;
     Couleur Couleur2 = Fond;

@@ -38,15 +38,18 @@ void Tracer_Texte(const Annotation& texte, Couleur couleur, ModeBit mode) {
 
 void Deplacer_Points(TypeAnnotation& annotation, auto image) {
     std::visit(Selon{[&](Annotation& texte) { texte.Centre = image(texte.Centre); },
-                     [&](Fleche& fleche) { std::ranges::transform(fleche, fleche.begin(), image); }},
+                     [&](Fleche& fleche) { std::ranges::transform(fleche, fleche.begin(), image); },
+                     [](AutreAnnotation) {}},
                annotation.Forme);
 }
 
 } // namespace
 
 Boite Rectangle_Annotation(const TypeAnnotation& annotation) {
-    const auto* texte = std::get_if<Annotation>(&annotation.Forme);
-    return texte ? Rectangle_Texte(*texte) : Boite_Englobante(std::get<Fleche>(annotation.Forme));
+    return std::visit(Selon{[](const Annotation& texte) { return Rectangle_Texte(texte); },
+                            [](const Fleche& fleche) { return Boite_Englobante(fleche); },
+                            [](AutreAnnotation) { return Boite(); }},
+                      annotation.Forme);
 }
 
 void Translater_Annotation(TypeAnnotation& annotation, Point vecteur) {
@@ -61,9 +64,11 @@ void Tracer_Annotation(const TypeAnnotation& annotation, Couleur couleur, ModeBi
     const EtatGraphique etat(mode);
     if (const auto* texte = std::get_if<Annotation>(&annotation.Forme))
         return Tracer_Texte(*texte, couleur, mode);
-    const auto& [pointe, queue, barbe1, barbe2] = std::get<Fleche>(annotation.Forme);
-    for (const Point bout : {queue, barbe1, barbe2})
-        Line_Scrn(pointe, bout, {couleur});
+    if (const auto* fleche = std::get_if<Fleche>(&annotation.Forme)) {
+        const auto& [pointe, queue, barbe1, barbe2] = *fleche;
+        for (const Point bout : {queue, barbe1, barbe2})
+            Line_Scrn(pointe, bout, {couleur});
+    }
 }
 
 TypeAnnotation& Inserer(TypeAnnotation annotation) {

@@ -26,8 +26,13 @@ struct Annotation {
 /// The tip, the tail, and the ends of the two barbs.
 using Fleche = std::array<Point, 4>;
 
+/// Of a kind that this program does not know, kept to be saved again: it has no shape, so it is never drawn or found.
+struct AutreAnnotation {
+    std::uint8_t Statut;
+};
+
 struct TypeAnnotation {
-    std::variant<Annotation, Fleche> Forme;
+    std::variant<Annotation, Fleche, AutreAnnotation> Forme;
 };
 
 /// The size proposed for the next text.

@@ -76,6 +76,18 @@ TEST_F(DigitalFile, WhateverTheEditorsLeaveComesBack) {
     EXPECT_TRUE(saved_text() == text);
 }
 
+TEST_F(DigitalFile, WhatALayoutFileKeepsTheDigitalDataKeepsToo) {
+    // Kinds without a shape here, a text turned by 90 and framed by 9, and the largest real that reads back.
+    const std::string text =
+        replaced(replaced(saved_text(), "L\r\n3 Red",
+                          "M9\r\nA2\r\nA0\r\nup\r\n 1.00000000000000E+0000  2.00000000000000E+0000 90 9  "
+                          "3.00000000000000E+0000\r\nL\r\n3 Red"),
+                 " 1.00000000000000E+0000 -2.5", " 1.79769313486231E+0308 -2.5");
+    load(text);
+    load(saved_text());
+    EXPECT_TRUE(saved_text() == text);
+}
+
 TEST_F(DigitalFile, ADamagedFileIsRefusedAndChangesNothing) {
     const std::string text = saved_text();
     const std::pair<const char*, const char*> damages[] = {

@@ -59,9 +59,8 @@ TEST_F(LayoutText, EveryKindComesBackAndEachLoadReversesTheOrder) {
 }
 
 TEST_F(LayoutText, WhatCannotBeUsedButDoesNoHarmIsPassedOver) {
-    load("1000 1\n0 0\nM9\nA7\nP0\nP1\n1 1\nP1\n2 2\n");
+    load("1000 1\n0 0\nP0\nP1\n1 1\nP1\n2 2\n");
     EXPECT_EQ(Echelle, Reglages.EchelleDepart);
-    EXPECT_TRUE(Accessoires_Vide() && Annotations_Vide());
     EXPECT_THAT(ListePointsPlanche, testing::ElementsAre(Point{1, 1}));
 }
 
@@ -70,6 +69,17 @@ TEST_F(LayoutText, TextsKeepTheDirectionAndTheFrameTheyWereReadWith) {
     load(view + texts);
     load(layout_text());
     EXPECT_TRUE(layout_text().ends_with(in_full(texts)));
+}
+
+TEST_F(LayoutText, KindsWithoutAShapeHereComeBackAsTheyCame) {
+    const std::string records = "M9\nM1\n0. 0. 1.\nM255\nA2\nA1\n0. 0.\n4. 0.\n1. 1.\n1. -1.\nA7\n";
+    load(view + records);
+    load(layout_text());
+    EXPECT_TRUE(layout_text().ends_with(in_full(records)));
+    // They are never drawn, and take no room.
+    Tracer_Reseau(true);
+    EXPECT_EQ(MinMax_Reseau(true).Min, (Point{-1, -1}));
+    EXPECT_EQ(MinMax_Reseau(true).Max, (Point{4, 1}));
 }
 
 TEST_F(LayoutText, ARealLoadsOnlyWhenItsWrittenFormReadsBack) {
