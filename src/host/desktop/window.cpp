@@ -1,12 +1,14 @@
 #include "host/window.h"
 
 #include "host/desktop/display.h"
+#include "host/frame_scaler.h"
 #include "host/process.h"
 
 #include <SDL.h>
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 namespace host {
@@ -22,60 +24,22 @@ SDL_Rect picture; ///< where the frame lies in the window
 std::vector<std::uint8_t> shown_pixels;
 Colours shown_colours;
 
-/// Where a pixel of the window takes its colour from: one pixel of the frame, and a share of the next where the
-/// border between the two crosses it. Edges stay sharp and strokes keep an even weight at any size.
-struct Tap {
-    int source;
-    std::uint32_t next_share; ///< in 256ths
-};
-
-std::vector<Tap> taps(int source_size, int window_size) {
-    std::vector<Tap> result;
-    for (int i = 0; i < window_size; ++i) {
-        const int source = i * source_size / window_size;
-        const int overlap = std::max(0, (i + 1) * source_size - (source + 1) * window_size);
-        result.push_back({source, static_cast<std::uint32_t>(256 * overlap / source_size)});
-    }
-    return result;
-}
-
-std::uint32_t blend(std::uint32_t a, std::uint32_t b, std::uint32_t share) {
-    const auto mix = [&](std::uint32_t mask) { return ((a & mask) * (256 - share) + (b & mask) * share) >> 8 & mask; };
-    return mix(0xFF00FF) | mix(0x00FF00);
-}
-
-void scale_row(int row, const std::vector<Tap>& columns, std::vector<std::uint32_t>& scaled) {
-    const std::uint8_t* pixels = &shown_pixels[static_cast<std::size_t>(row) * screen.width];
-    scaled.resize(columns.size());
-    std::ranges::transform(columns, scaled.begin(), [&](Tap tap) {
-        const std::uint32_t colour = shown_colours[pixels[tap.source]];
-        return tap.next_share ? blend(colour, shown_colours[pixels[tap.source + 1]], tap.next_share) : colour;
-    });
-}
+std::optional<FrameScaler> scaler; ///< from the frame to `picture`
+std::vector<std::uint32_t> scaled_pixels;
 
 /// Paints on the window's surface whatever shows the frame's rows `first` to `last`, and returns that area.
 SDL_Rect paint_rows(SDL_Surface& surface, int first, int last) {
-    const auto columns = taps(screen.width, picture.w);
-    const auto rows = taps(screen.height, picture.h);
-    const int top = first * picture.h / screen.height;
-    const int bottom = std::min(picture.h - 1, (last + 1) * picture.h / screen.height);
-    std::vector<std::uint32_t> line, next_line;
-    int line_shows = -1;
-    for (int y = top; y <= bottom; ++y) {
-        const Tap tap = rows[y];
-        if (line_shows != tap.source)
-            scale_row(line_shows = tap.source, columns, line);
-        if (tap.next_share) {
-            scale_row(tap.source + 1, columns, next_line);
-            std::ranges::transform(line, next_line, line.begin(),
-                                   [&](auto a, auto b) { return blend(a, b, tap.next_share); });
-            line_shows = -1;
-        }
-        const int offset = (picture.y + y) * surface.pitch + picture.x * surface.format->BytesPerPixel;
-        SDL_ConvertPixels(picture.w, 1, SDL_PIXELFORMAT_RGB888, line.data(), picture.w * 4, surface.format->format,
-                          static_cast<char*>(surface.pixels) + offset, surface.pitch);
-    }
-    return {picture.x, picture.y + top, picture.w, bottom - top + 1};
+    if (!scaler || scaler->frame_width() != screen.width || scaler->frame_height() != screen.height ||
+        scaler->window_width() != picture.w || scaler->window_height() != picture.h)
+        scaler.emplace(screen.width, screen.height, picture.w, picture.h);
+    const auto [top, bottom] = scaler->rows_showing(first, last);
+    const int rows = bottom - top + 1;
+    scaled_pixels.resize(static_cast<std::size_t>(rows) * picture.w);
+    scaler->paint(shown_pixels, shown_colours, top, bottom, scaled_pixels);
+    const int offset = (picture.y + top) * surface.pitch + picture.x * surface.format->BytesPerPixel;
+    SDL_ConvertPixels(picture.w, rows, SDL_PIXELFORMAT_RGB888, scaled_pixels.data(), picture.w * 4,
+                      surface.format->format, static_cast<char*>(surface.pixels) + offset, surface.pitch);
+    return {picture.x, picture.y + top, picture.w, rows};
 }
 
 /// The largest rectangle of the screen's proportions, centred in the given size.
