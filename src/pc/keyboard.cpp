@@ -23,12 +23,16 @@ void drop() {
         buffer.pop_front();
 }
 
+void clear() {
+    buffer.clear();
+}
+
 host::Modifiers modifiers() {
     return held_modifiers;
 }
 
 void reset() {
-    buffer.clear();
+    clear();
     held_modifiers = {};
 }
 

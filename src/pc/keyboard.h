@@ -18,6 +18,8 @@ struct Keystroke {
 std::optional<Keystroke> peek();
 /// Removes the oldest keystroke, if any.
 void drop();
+/// Removes them all.
+void clear();
 
 /// As they were at the last input delivered.
 host::Modifiers modifiers();

@@ -109,6 +109,12 @@ bool key_queued() {
     return std::ranges::any_of(queue, is<host::TextTyped, host::KeyStruck>);
 }
 
+void drop_keys() {
+    fetch_input();
+    std::erase_if(queue, is<host::TextTyped, host::KeyStruck>);
+    keyboard::clear();
+}
+
 bool take_close_request() {
     return std::exchange(close_requested, false);
 }

@@ -31,6 +31,10 @@ void keep_alive(Listen listen = Listen::nothing);
 /// Whether a key is among the input that the waits have kept for later.
 bool key_queued();
 
+/// Drops every key typed so far, those that the desktop still holds included, and empties the keyboard buffer. The
+/// rest of the input, and the keys typed afterwards, keep their order.
+void drop_keys();
+
 /// Whether the window's close button was pressed since the last call.
 bool take_close_request();
 

@@ -1,6 +1,7 @@
 #include "platform/keys.h"
 
 #include "pc/keyboard.h"
+#include "pc/machine.h"
 #include "platform/wait.h"
 
 inline namespace CrtBis {
@@ -24,8 +25,7 @@ Touche Normaliser_Touche() {
 }
 
 void Vide_Clavier() {
-    while (KeyPressed())
-        pc::keyboard::drop();
+    pc::drop_keys();
 }
 
 bool AltPresse() {

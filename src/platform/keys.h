@@ -31,7 +31,8 @@ std::optional<Touche> Touche_EnAttente();
 bool KeyPressed();
 /// Waits for a key and takes it.
 Touche Normaliser_Touche();
-/// Drops the keys that came in during the waits so far. Those typed ahead while the program worked are still to come.
+/// Drops every key typed so far, also those that the desktop has not handed over yet. Clicks, and the keys typed
+/// afterwards, keep their order.
 void Vide_Clavier();
 
 // As they were at the key or click being handled.

@@ -4,21 +4,36 @@
 #include "support/real_window.h"
 #include "support/story.h"
 
+#include <numeric>
+#include <thread>
+
 namespace {
 
 // The program inside the test only says where things are shown, and reads what the real one saved.
 using FirstOval = Story;
 
+/// More than a cursor has, fewer than the oval.
+constexpr std::ptrdiff_t plan_pixels = 1000;
+
+std::ptrdiff_t changed_pixels(const graphics::Canvas& screen, const graphics::Canvas& before) {
+    return std::transform_reduce(screen.pixels().begin(), screen.pixels().end(), before.pixels().begin(),
+                                 std::ptrdiff_t{0}, std::plus{}, std::not_equal_to{});
+}
+
 TEST_F(FirstOval, IsLaidAsTheHelpSaysThenSavedLoadedAndMerged) {
     RealWindow window(home);
     window.start({"VDN", "/S"}).sees("WELCOME").press("alt+e").sees("No Reference");
+    // Each key once the one before has been answered: the editor drops the keys typed while it works.
+    const auto answered = [&](const std::string& key) {
+        const graphics::Canvas before = window.screen();
+        window.press(key).until(key + " answered", [&] { return changed_pixels(window.screen(), before) > 0; });
+    };
     const auto choose_first = [&](const std::string& key, const std::string& reference) {
         window.press(key).sees("Characteristics").press("Return").sees(reference + "        [1,Nm,ON]");
     };
-    // One at a time: the window system takes two presses within a millisecond for a held key.
     const auto space = [&](int times) {
         while (times-- > 0)
-            window.press("space");
+            answered("space");
     };
     for (int half = 0; half < 2; ++half) {
         choose_first("alt+s", "S24188");
@@ -27,22 +42,22 @@ TEST_F(FirstOval, IsLaidAsTheHelpSaysThenSavedLoadedAndMerged) {
         space(12);
     }
     window.hold("alt").click(Scrn({47, 0})).let_go("alt").click(Scrn({28, 0}));
+    std::this_thread::sleep_for(1s); // longer than the wait for a double click's second press, which drops keys
     choose_first("alt+w", "W24611");
     space(2);
-    window.type(">");
+    answered("greater");
     choose_first("alt+s", "S24188");
-    window.type(" ").press("F6").press("F2").sees("Save as").type("oval").press("Return").sees("OVAL.LYO *");
+    answered("space");
+    answered("F6");
+    window.press("F2").sees("Save as").type("oval").press("Return").sees("OVAL.LYO *");
 
     window.start({"VDN", "/S"}).sees("WELCOME").press("alt+d").sees("<DISK ACCESS>");
-    for (int load = 0; load < 2; ++load)
-        window.press("alt+l").sees("OVAL").press("Return").sees_no("LOAD FILE");
-    window.sees("CONFIRMATION")
-        .type("y")
-        .press("alt+s")
-        .sees("Save as")
-        .type("twice")
-        .press("Return")
-        .sees("TWICE.LYO *");
+    const graphics::Canvas empty = window.screen();
+    window.press("alt+l").sees("OVAL").press("Return").sees_no("LOAD FILE").until("see the plan", [&] {
+        return changed_pixels(window.screen(), empty) > plan_pixels;
+    });
+    window.press("alt+l").sees("OVAL").press("Return").sees("CONFIRMATION").type("y").sees_no("CONFIRMATION");
+    window.press("alt+s").sees("Save as").type("twice").press("Return").sees("TWICE.LYO *");
 
     load_layout("OVAL.LYO");
     EXPECT_EQ(ListeRails.size(), 21U);

@@ -38,6 +38,21 @@ TEST_F(PC, InputThatPiledUpComesInOrderWithTheModifiersOfItsMoment) {
     EXPECT_FALSE(AltPresse());
 }
 
+TEST_F(PC, EmptyingTheKeyboardDropsEveryKeyTypedSoFarAndNothingElse) {
+    happen({host::TextTyped{"a"}});
+    Attendre(KeyPressed);
+    happen({host::TextTyped{"b"}, host::PointerMoved{10, 20}, host::Buttons{BoutonGauche}, host::Buttons{}});
+    Temporisation(1); // which keeps them for later
+    happen({host::KeyStruck{59}});
+    Vide_Clavier();
+    EXPECT_FALSE(KeyPressed());
+
+    happen({host::TextTyped{"c"}});
+    EXPECT_EQ(Attendre_Touche_Ou_Clic(), std::nullopt);
+    EXPECT_EQ(Click, (Pixel{10, 20}));
+    EXPECT_EQ(Attendre_Touche_Ou_Clic(), 'C');
+}
+
 TEST_F(PC, AHeldKeyDoesNotPileUpBehindABusyProgram) {
     const host::KeyStruck repeat{.scan_code = 80, .repeated = true};
     happen({host::KeyStruck{80}, repeat, repeat, repeat, host::TextTyped{"x"}});

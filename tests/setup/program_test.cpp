@@ -230,6 +230,29 @@ TEST_F(Setup, AFailedWriteIsReportedOnEitherWayOut) {
     run_setup();
 }
 
+/// Acts, then waits until the program waits for the next step: keys that come before are dropped. Its texts cannot be
+/// read, so it waits until the screen has changed, then blinks back or holds still for much longer than a window
+/// takes between two steps of its opening.
+void answered(RealWindow& window, const std::function<void()>& act) {
+    using Pixels = std::vector<graphics::Colour>;
+    const auto pixels = [&] {
+        const graphics::Canvas screen = window.screen();
+        return Pixels(screen.pixels().begin(), screen.pixels().end());
+    };
+    std::vector<Pixels> shown{pixels()};
+    act();
+    auto since = std::chrono::steady_clock::now();
+    window.until("see the program wait", [&] {
+        Pixels now = pixels();
+        if (now == shown.back())
+            return shown.size() > 1 && std::chrono::steady_clock::now() - since > 300ms;
+        const bool blinks = shown.size() > 2 && now == shown[shown.size() - 2];
+        shown.push_back(std::move(now));
+        since = std::chrono::steady_clock::now();
+        return blinks;
+    });
+}
+
 // The 350 rows are stretched on the server's screen, where no text can be read: the user types blind.
 TEST(RealSetup, MakesACatalogueByKeyboardAndMouse) {
     const Home home;
@@ -239,11 +262,17 @@ TEST(RealSetup, MakesACatalogueByKeyboardAndMouse) {
         return screen.pixel({13, 130}) != screen.pixel({12, 130});
     });
     // No key comes twice in one burst, where it would pass for a key held down.
-    window.type("1tracks\r").type("Mine\r").press("Return");
-    window.until("make the file", [] { return fs::exists("TRACKS.DAT"); }).click(Pixel{30, 130});
-    window.type("18\r").type("18\ry");
-    window.until("add the piece", [] { return contents_of("TRACKS.DAT") == fresh + s18 + end_line; });
-    window.press("Escape").type("y 5").type("y ");
+    answered(window, [&] { window.type("1"); });
+    answered(window, [&] { window.type("tracks\r"); });
+    answered(window, [&] { window.type("Mine\r"); });
+    window.press("Return").until("make the file", [] { return fs::exists("TRACKS.DAT"); });
+    answered(window, [&] { window.click(Pixel{30, 130}); });
+    answered(window, [&] { window.type("18\r"); });
+    answered(window, [&] { window.type("18\r"); });
+    window.type("y").until("add the piece", [] { return contents_of("TRACKS.DAT") == fresh + s18 + end_line; });
+    for (const char* key : {"Escape", "y", "space", "5", "y"})
+        answered(window, [&] { window.press(key); });
+    window.press("space");
     const Outcome outcome = window.finish();
     EXPECT_EQ(outcome.status, 0) << outcome.errors;
     EXPECT_THAT(outcome.output, StartsWith("Now, type VDN"));

@@ -54,6 +54,20 @@ User& User::press(Touche key, int times) {
     return *this;
 }
 
+User& User::press_together(std::initializer_list<Touche> keys) {
+    std::vector<host::Event> events;
+    std::string description = "press keys";
+    for (const Touche key : keys) {
+        events.push_back(key_event(key));
+        description += " " + std::to_string(key);
+    }
+    return step(description, [events] {
+        desktop.events.push_back(events.front());
+        desktop.meanwhile.assign(events.begin() + 1, events.end());
+        return true;
+    });
+}
+
 User& User::type(const std::string& text) {
     return send("type " + text, {host::TextTyped{text}});
 }

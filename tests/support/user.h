@@ -9,6 +9,7 @@
 #include <chrono>
 #include <deque>
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 using namespace std::chrono_literals;
@@ -40,6 +41,9 @@ constexpr host::Modifiers alt{.alt = true};
 class User {
 public:
     User& press(Touche key, int times = 1);
+    /// Strikes the keys one after the other, faster than the program answers: all but the first come in while it works
+    /// on the first.
+    User& press_together(std::initializer_list<Touche> keys);
     /// UTF-8.
     User& type(const std::string& text);
     /// Replaces the text of an entry line, and presses Enter.

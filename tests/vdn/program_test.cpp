@@ -131,6 +131,27 @@ TEST_F(Program, TheMainMenuWorksInEveryMode) {
     EXPECT_THAT(outcome_of().output, StartsWith("Thanks")) << "the mouse does not appear";
 }
 
+TEST_F(Program, KeysTypedWithTheOneThatEndsThePresentationOrOpensABoxAreDropped) {
+    struct Case {
+        Arguments arguments;
+        std::vector<Touche> on_the_way;
+        std::string ready;
+        Touche key, typed_ahead;
+        std::string seen;
+    };
+    const Case cases[] = {
+        {{}, {}, "Press any key or Click", _Espace, _AltE, "<Main VELDORAN> Menu"},
+        {{"/S"}, {_AltE}, "No Reference", _Espace, _Espace, "* No selected reference ! *"},
+    };
+    for (const auto& [arguments, on_the_way, ready, key, typed_ahead, seen] : cases) {
+        for (const Touche step : on_the_way)
+            user.press(step);
+        user.sees(ready).press_together({key, typed_ahead}).sees(seen).pause(1s).sees(seen);
+        user.close_window().press('y');
+        EXPECT_EQ(outcome_of([&] { return Programme_VDN(arguments); }).status, 0) << seen;
+    }
+}
+
 TEST_F(Program, TheBackgroundAndTheCursorTakeOnlyColoursOfThePalette) {
     home.configure("CouleurFond", "8");
     home.configure("CouleurSouris", "200");

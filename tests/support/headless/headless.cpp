@@ -32,8 +32,11 @@ bool move_pointer(int /*x*/, int /*y*/) {
 }
 
 std::optional<Event> next_event() {
-    if (desktop.events.empty())
+    if (desktop.events.empty()) {
+        desktop.events.assign(desktop.meanwhile.begin(), desktop.meanwhile.end());
+        desktop.meanwhile.clear();
         return std::nullopt;
+    }
     Event oldest = std::move(desktop.events.front());
     desktop.events.pop_front();
     return oldest;

@@ -13,6 +13,8 @@ namespace headless {
 struct Desktop {
     host::Duration clock{};
     std::deque<host::Event> events;
+    /// What the user does while the program works on `events`. It joins them when the program has taken all there was.
+    std::vector<host::Event> meanwhile;
     /// Called when the program waits for the user. It may add events, and returns how long to sleep at most.
     std::function<host::Duration()> user;
 
