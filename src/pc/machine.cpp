@@ -36,8 +36,10 @@ bool is_repeat(const host::Event& event) {
     return (text && text->repeated) || (key && key->repeated);
 }
 
-void fetch_input() {
-    while (auto event = host::next_event()) {
+/// True when there was anything new.
+bool fetch_input() {
+    bool fetched = false;
+    for (; auto event = host::next_event(); fetched = true) {
         // A held key must not pile up behind a busy program, and only the end of a run of moves matters.
         if (is_repeat(*event) && std::ranges::any_of(queue, is_repeat))
             continue;
@@ -45,6 +47,7 @@ void fetch_input() {
             queue.pop_back();
         queue.push_back(std::move(*event));
     }
+    return fetched;
 }
 
 bool input_ready(Listen listen) {
@@ -76,8 +79,8 @@ void deliver_interrupts() {
 
 bool wait(Duration deadline, Listen listen) {
     const Duration next_frame = video::refresh();
-    fetch_input();
-    if (!input_ready(listen)) {
+    // New input that is kept for later ends the wait too: the caller may be watching for it.
+    if (!fetch_input() && !input_ready(listen)) {
         const Duration next_tick = (timer_ticks() + 1) * tick_period;
         const Duration wake = std::min({deadline, next_frame, next_tick, sound_card::next_deadline()});
         if (uart::watched())

@@ -53,6 +53,14 @@ TEST_F(PC, EmptyingTheKeyboardDropsEveryKeyTypedSoFarAndNothingElse) {
     EXPECT_EQ(Attendre_Touche_Ou_Clic(), 'C');
 }
 
+TEST_F(PC, InputKeptForLaterEndsAWaitAllTheSame) {
+    const pc::Duration before = pc::now();
+    happen({host::TextTyped{"x"}});
+    EXPECT_FALSE(pc::wait(before + 1s, pc::Listen::nothing));
+    EXPECT_EQ(pc::now(), before);
+    EXPECT_TRUE(pc::key_queued());
+}
+
 TEST_F(PC, AHeldKeyDoesNotPileUpBehindABusyProgram) {
     const host::KeyStruck repeat{.scan_code = 80, .repeated = true};
     happen({host::KeyStruck{80}, repeat, repeat, repeat, host::TextTyped{"x"}});
