@@ -23,6 +23,7 @@ std::deque<host::Event> queue;
 bool close_requested = false;
 Duration last_wait{};
 std::int64_t last_tick = 0;
+bool input_held = false;
 void (*timer_hook)() = nullptr;
 
 template <class... Kinds>
@@ -79,6 +80,9 @@ void deliver_interrupts() {
 
 bool wait(Duration deadline, Listen listen) {
     const Duration next_frame = video::refresh();
+    input_held = input_held && video::drawing_due() != never;
+    if (input_held)
+        listen = Listen::nothing;
     // New input that is kept for later ends the wait too: the caller may be watching for it.
     if (!fetch_input() && !input_ready(listen)) {
         const Duration next_tick = (timer_ticks() + 1) * tick_period;
@@ -108,6 +112,15 @@ void keep_alive(Listen listen) {
         }
 }
 
+void wait_until_shown() {
+    for (Duration due; (due = video::drawing_due()) != never;)
+        wait(due, Listen::nothing);
+}
+
+void hold_input_until_shown() {
+    input_held = true;
+}
+
 bool key_queued() {
     return std::ranges::any_of(queue, is<host::TextTyped, host::KeyStruck>);
 }
@@ -125,6 +138,7 @@ bool take_close_request() {
 void reset_machine() {
     queue.clear();
     close_requested = false;
+    input_held = false;
     last_wait = now();
     timer_hook = nullptr;
     keyboard::reset();

@@ -28,6 +28,12 @@ bool wait(Duration deadline, Listen listen);
 /// For long work: lets a frame and the interrupts through when one is due, and never sleeps.
 void keep_alive(Listen listen = Listen::nothing);
 
+/// Waits until the window shows what has been drawn, at the frame pace. Meanwhile only the pointer's moves come in.
+void wait_until_shown();
+/// Keeps keys and clicks back until the window shows what is drawn by the next wait, so that what they answer is seen
+/// first. The pointer's moves still come in.
+void hold_input_until_shown();
+
 /// Whether a key is among the input that the waits have kept for later.
 bool key_queued();
 

@@ -93,4 +93,10 @@ host::Duration refresh() {
     return host::never;
 }
 
+host::Duration drawing_due() {
+    if (!opened || (shown && shown->revision == screen.revision()))
+        return host::never;
+    return next_frame;
+}
+
 } // namespace pc::video

@@ -40,4 +40,7 @@ void set_sprite(const Sprite* sprite, graphics::Pixel position);
 /// Shows the frame if it changed and the last one is old enough. Returns when to call again.
 host::Duration refresh();
 
+/// When the frame that shows what is drawn now may go out: `never` once it has, or without a window.
+host::Duration drawing_due();
+
 } // namespace pc::video

@@ -31,7 +31,8 @@ void Tracer_Corps(Rect cadre, Teintes teintes) {
     Ecran.bar({r + 1, t + DecalageOmbre, r + DecalageOmbre, b}, teintes.encre, Damier);
 }
 
-/// The window grows from its corner and from its centre in turn. It takes many steps for that to last a frame.
+/// The window grows from its corner and from its centre in turn, a step a frame. The last step, the window itself,
+/// goes out with what its caller writes in it.
 void Animer_Ouverture(Rect cadre, Teintes teintes) {
     const auto [x1, y1, x2, y2] = cadre;
     const Pixel m{Arrondi((x1 + x2) / 2.0), Arrondi((y1 + y2) / 2.0)};
@@ -42,7 +43,7 @@ void Animer_Ouverture(Rect cadre, Teintes teintes) {
         else
             Tracer_Corps({m.x - part(m.x - x1), m.y - part(m.y - y1), m.x + part(x2 - m.x), m.y + part(y2 - m.y)},
                          teintes);
-        pc::keep_alive();
+        pc::wait_until_shown();
     }
     Tracer_Corps(cadre, teintes);
 }
@@ -82,6 +83,8 @@ Garde Ouvrir_Fenetre(std::string_view titre, Rect cadre, Teintes teintes) {
     auto dessous = Ecran.save({cadre.left, cadre.top, cadre.right + DecalageOmbre, cadre.bottom + DecalageOmbre});
     Animer_Ouverture(cadre, teintes);
     Tracer_Titre(titre, cadre, teintes);
+    // A key or a click that came while it opened is for the window, and is taken once the window is seen, filled.
+    pc::hold_input_until_shown();
     Fenetres.push_back({cadre, teintes, std::move(dessous)});
     Ecran_Fenetre_Courante();
     return Garde(Fermer_Fenetre_Courante);

@@ -2,6 +2,7 @@
 
 #include "platform/input.h"
 #include "platform/view.h"
+#include "platform/windows.h"
 #include "support/story.h"
 
 namespace {
@@ -43,6 +44,28 @@ TEST_F(Boxes, AMessageBoxIsAsWideAsItsMessage) {
         user.sees(message).then([&] { EXPECT_EQ(count_pixels(ink, top_edge), width + 1) << message; });
         user.press(_Escape);
         run([&] { box(message); });
+    }
+}
+
+TEST_F(Boxes, AWindowOpensAStepAFrameAndWhatCameMeanwhileWaitsForIt) {
+    for (const int steps : {1, 5, 25}) {
+        home.configure("TempsApparition", std::to_string(steps));
+        start();
+        const SourisMasquee hidden; // so that a frame shows the screen alone
+        Temporisation(10);
+        headless::desktop.frames_shown = 0;
+        const host::Duration opening = host::now();
+        headless::desktop.events = {host::Buttons{BoutonGauche}, host::Buttons{}, key_event('x')};
+        const auto window = Ouvrir_Fenetre_Centree("OPENING", {200, 100});
+        Ecrire_TexteCentre("and its contents", 2);
+        EXPECT_EQ(headless::desktop.frames_shown, steps - 1);
+        EXPECT_FALSE(Souris_Pressee() || KeyPressed()) << steps;
+
+        EXPECT_EQ(Attendre_Touche_Ou_Clic(), std::nullopt);
+        EXPECT_EQ(headless::desktop.frames_shown, steps) << "the whole window was shown before the click was taken";
+        EXPECT_TRUE(std::ranges::equal(headless::desktop.frame, Ecran.pixels()));
+        EXPECT_EQ(host::now() - opening, (steps - 1) * pc::video::frame_period);
+        EXPECT_EQ(Attendre_Touche_Ou_Clic(), 'X');
     }
 }
 
