@@ -3,6 +3,7 @@
 #include "host/window.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace pc::mouse {
 namespace {
@@ -19,6 +20,8 @@ struct Driver {
     Pixel pointer;
     Pixel distance;
     std::optional<Pixel> refused_move;
+    /// What the desktop has told of its pointer since the reset.
+    enum class News { none, entered, moved } news = News::none;
 } driver;
 
 void update_cursor() {
@@ -74,17 +77,28 @@ void set_cursor(const video::Sprite& shape) {
 }
 
 void receive_move(Pixel pointer) {
+    if (std::exchange(driver.news, Driver::News::moved) == Driver::News::entered) {
+        // The pointer is over the window for the first time: the mouse stays where it was put, and the pointer is
+        // brought there if the desktop lets it.
+        driver.pointer = pointer;
+        return set_position(driver.state.position);
+    }
     // Some desktops do move the pointer, only later. And at the window's edge the two must meet again, or part of the
     // screen would be out of reach.
     if (pointer == driver.refused_move || !video::screen.bounds().inset(1).contains(pointer))
-        receive_entry();
+        driver.distance = {};
     driver.refused_move.reset();
     driver.pointer = pointer;
     move_to(pointer + driver.distance);
 }
 
 void receive_entry() {
-    driver.distance = {};
+    // The first news of the pointer, as the window opens under it or as it first comes in. Its next move tells where
+    // it lies.
+    if (driver.news == Driver::News::none)
+        driver.news = Driver::News::entered;
+    else
+        driver.distance = {};
 }
 
 void receive_buttons(int held) {

@@ -1,11 +1,13 @@
 #include "vdn/program.h"
 
 #include "model/catalogue.h"
+#include "pc/mouse_driver.h"
 #include "platform/errors.h"
 #include "platform/heap.h"
 #include "platform/program_files.h"
 #include "platform/screen.h"
 #include "platform/settings.h"
+#include "platform/view.h"
 #include "platform/wait.h"
 #include "support/process.h"
 #include "support/story.h"
@@ -149,6 +151,22 @@ TEST_F(Program, KeysTypedWithTheOneThatEndsThePresentationOrOpensABoxAreDropped)
         user.sees(ready).press_together({key, typed_ahead}).sees(seen).pause(1s).sees(seen);
         user.close_window().press('y');
         EXPECT_EQ(outcome_of([&] { return Programme_VDN(arguments); }).status, 0) << seen;
+    }
+}
+
+TEST_F(Program, TheHandStartsAtTheCentreThoughThePointerLiesElsewhereOverTheWindow) {
+    const Pixel pointer{100, 80};
+    const Pixel step{10, 5};
+    for (const bool moves_pointer : {true, false}) {
+        headless::desktop.moves_pointer = moves_pointer;
+        headless::desktop.events = {host::PointerEntered{}, host::PointerMoved{pointer.x, pointer.y}};
+        // The user moves the pointer a little from wherever the desktop has it.
+        Target a_little_further("a little further");
+        a_little_further.find = [&] { return (moves_pointer ? Centre_Scrn() : pointer) + step; };
+        user.sees("WELCOME").then([] { EXPECT_EQ(pc::mouse::read().position, Centre_Scrn()); });
+        user.move(a_little_further).then([&] { EXPECT_EQ(pc::mouse::read().position, Centre_Scrn() + step); });
+        user.close_window().press('y');
+        EXPECT_EQ(outcome_of().status, 0) << moves_pointer;
     }
 }
 
