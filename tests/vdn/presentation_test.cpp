@@ -7,6 +7,9 @@
 #include "vdn/picture_reader.h"
 #include "vdn/program.h"
 
+#include <csignal>
+#include <thread>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -161,6 +164,19 @@ TEST(RealPresentation, OpensTheProgramWithOrWithoutAnAudioDevice) {
         window.sees("WELCOME").press("Escape").click("YES");
         EXPECT_THAT(window.finish().output, HasSubstr("Thanks for using")) << driver;
     }
+}
+
+TEST(RealPresentation, KeysThatComeWithTheOneThatEndsItAreDropped) {
+    const Home home;
+    RealWindow window(home);
+    window.start({"VDN"}).sees(prompt);
+    window.program().signal(SIGSTOP); // so that they come in together, as to a busy program
+    window.press("space").press("alt+e");
+    window.program().signal(SIGCONT);
+    window.sees("WELCOME");
+    std::this_thread::sleep_for(500ms); // time enough for a menu to open
+    window.sees("<Main VELDORAN> Menu").press("Escape").click("YES");
+    EXPECT_THAT(window.finish().output, HasSubstr("Thanks for using"));
 }
 
 } // namespace
