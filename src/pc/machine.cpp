@@ -23,7 +23,7 @@ std::deque<host::Event> queue;
 bool close_requested = false;
 Duration last_wait{};
 std::int64_t last_tick = 0;
-bool input_held = false;
+bool input_held = false; ///< keys and clicks wait until the window shows what is drawn
 void (*timer_hook)() = nullptr;
 
 template <class... Kinds>

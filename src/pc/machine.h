@@ -26,7 +26,7 @@ enum class Listen { nothing, mouse, everything };
 bool wait(Duration deadline, Listen listen);
 
 /// For long work: lets a frame and the interrupts through when one is due, and never sleeps.
-void keep_alive(Listen listen = Listen::nothing);
+void keep_alive(Listen listen);
 
 /// Waits until the window shows what has been drawn, at the frame pace. Meanwhile only the pointer's moves come in.
 void wait_until_shown();
