@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <map>
-#include <ranges>
 #include <set>
 #include <tuple>
 
@@ -135,7 +134,10 @@ void Former_Textes(std::vector<Rangee>& rangees) {
             vues.merge(essai);
             return true;
         };
-        if (std::ranges::any_of(std::views::iota(std::size_t{0}, coupes[groupe.front()].size()), place))
+        bool placee = false;
+        for (std::size_t k = 0; k < coupes[groupe.front()].size() && !placee; ++k)
+            placee = place(k);
+        if (placee)
             continue;
         int numero = 1;
         for (const std::size_t i : groupe) {
