@@ -31,18 +31,29 @@ void Tracer_Corps(Rect cadre, Teintes teintes) {
     Ecran.bar({r + 1, t + DecalageOmbre, r + DecalageOmbre, b}, teintes.encre, Damier);
 }
 
-/// The window grows from its corner and from its centre in turn, a step a frame. The last step, the window itself,
-/// goes out with what its caller writes in it.
-void Animer_Ouverture(Rect cadre, Teintes teintes) {
+/// An opening is seen in this many frames at most, about a sixth of a second, however many steps it has.
+constexpr int ImagesOuverture = 10;
+
+/// Step `i` of `n`: the window grows from its corner on odd steps and from its centre on even ones.
+Rect Etape_Ouverture(Rect cadre, int i, int n) {
     const auto [x1, y1, x2, y2] = cadre;
+    const auto part = [&](int longueur) { return Arrondi(1.0 * i / n * longueur); };
+    if (i % 2 == 1)
+        return {x1, y1, x1 + std::max(3, part(x2 - x1)), y1 + std::max(3, part(y2 - y1))};
     const Pixel m{Arrondi((x1 + x2) / 2.0), Arrondi((y1 + y2) / 2.0)};
-    for (int i = 1; i < Reglages.TempsApparition; ++i) {
-        const auto part = [&](int longueur) { return Arrondi(1.0 * i / Reglages.TempsApparition * longueur); };
-        if (i % 2 == 1)
-            Tracer_Corps({x1, y1, x1 + std::max(3, part(x2 - x1)), y1 + std::max(3, part(y2 - y1))}, teintes);
-        else
-            Tracer_Corps({m.x - part(m.x - x1), m.y - part(m.y - y1), m.x + part(x2 - m.x), m.y + part(y2 - m.y)},
-                         teintes);
+    return {m.x - part(m.x - x1), m.y - part(m.y - y1), m.x + part(x2 - m.x), m.y + part(y2 - m.y)};
+}
+
+/// The steps go out a frame at a time, several to a frame when there are more steps than frames. A step covers every
+/// earlier step of its kind, so a frame needs only the last of each kind that it holds to show what drawing them all
+/// would; and the last step, the window itself, covers them all. It goes out with what the caller writes in it.
+void Animer_Ouverture(Rect cadre, Teintes teintes) {
+    const int n = Reglages.TempsApparition;
+    const int images = std::min(n, ImagesOuverture);
+    for (int image = 1; image < images; ++image) {
+        const int derniere = image * n / images;
+        for (int i = std::max(derniere - 1, (image - 1) * n / images + 1); i <= derniere; ++i)
+            Tracer_Corps(Etape_Ouverture(cadre, i, n), teintes);
         pc::wait_until_shown();
     }
     Tracer_Corps(cadre, teintes);

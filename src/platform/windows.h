@@ -24,7 +24,8 @@ struct Dimensions {
 };
 
 // A window stays open as long as its guard lives, then the screen under it comes back. Meanwhile its client area is
-// the view port. It opens in `TempsApparition` frames; keys and clicks that come meanwhile wait until it is seen.
+// the view port. It opens in `TempsApparition` steps, shown in ten frames at most; keys and clicks that come meanwhile
+// wait until it is seen.
 Garde Ouvrir_Fenetre(std::string_view titre, Rect cadre, Teintes teintes = {});
 Garde Ouvrir_Fenetre_Centree(std::string_view titre, Dimensions dimensions, Teintes teintes = {});
 /// The largest window that `Ouvrir_Fenetre_Centree` opens whole, with its shadow, on the present screen.

@@ -47,8 +47,13 @@ TEST_F(Boxes, AMessageBoxIsAsWideAsItsMessage) {
     }
 }
 
-TEST_F(Boxes, AWindowOpensAStepAFrameAndWhatCameMeanwhileWaitsForIt) {
-    for (const int steps : {1, 5, 25}) {
+TEST_F(Boxes, AWindowOpensAStepAFrameInTenAtMostAndWhatCameMeanwhileWaitsForIt) {
+    struct Case {
+        int steps;
+        int frames;
+    };
+    std::vector<std::uint8_t> window_alone;
+    for (const auto [steps, frames] : {Case{1, 1}, {5, 5}, {25, 10}, {600, 10}, {65535, 10}}) {
         home.configure("TempsApparition", std::to_string(steps));
         start();
         const SourisMasquee hidden; // so that a frame shows the screen alone
@@ -58,13 +63,17 @@ TEST_F(Boxes, AWindowOpensAStepAFrameAndWhatCameMeanwhileWaitsForIt) {
         headless::desktop.events = {host::Buttons{BoutonGauche}, host::Buttons{}, key_event('x')};
         const auto window = Ouvrir_Fenetre_Centree("OPENING", {200, 100});
         Ecrire_TexteCentre("and its contents", 2);
-        EXPECT_EQ(headless::desktop.frames_shown, steps - 1);
+        EXPECT_EQ(headless::desktop.frames_shown, frames - 1) << steps;
         EXPECT_FALSE(Souris_Pressee() || KeyPressed()) << steps;
 
         EXPECT_EQ(Attendre_Touche_Ou_Clic(), std::nullopt);
-        EXPECT_EQ(headless::desktop.frames_shown, steps) << "the whole window was shown before the click was taken";
+        EXPECT_EQ(headless::desktop.frames_shown, frames) << "the whole window was shown before the click was taken";
         EXPECT_TRUE(std::ranges::equal(headless::desktop.frame, Ecran.pixels()));
-        EXPECT_EQ(host::now() - opening, (steps - 1) * pc::video::frame_period);
+        EXPECT_EQ(host::now() - opening, (frames - 1) * pc::video::frame_period) << steps;
+        // The last step covers all the others, so whatever was left out leaves no trace.
+        if (window_alone.empty())
+            window_alone = headless::desktop.frame;
+        EXPECT_EQ(headless::desktop.frame, window_alone) << steps;
         EXPECT_EQ(Attendre_Touche_Ou_Clic(), 'X');
     }
 }
