@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <optional>
 #include <utility>
 
 namespace pc {
@@ -129,6 +130,19 @@ void drop_keys() {
     fetch_input();
     std::erase_if(queue, is<host::TextTyped, host::KeyStruck>);
     keyboard::clear();
+}
+
+void drop_clicks() {
+    fetch_input();
+    std::optional<int> held;
+    std::erase_if(queue, [&](const host::Event& event) {
+        const auto* buttons = std::get_if<host::Buttons>(&event);
+        if (buttons)
+            held = buttons->held;
+        return buttons != nullptr;
+    });
+    if (held)
+        mouse::receive_buttons(*held);
 }
 
 bool take_close_request() {

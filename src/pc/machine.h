@@ -4,7 +4,8 @@
 
 #include <cstdint>
 
-// The stand-in PC runs in the program's one thread: its keyboard, mouse and devices change only inside `wait`.
+// The stand-in PC runs in the program's one thread: its keyboard, mouse and devices change only inside `wait`, and
+// where input is dropped.
 
 namespace pc {
 
@@ -40,6 +41,10 @@ bool key_queued();
 /// Drops every key typed so far, those that the desktop still holds included, and empties the keyboard buffer. The
 /// rest of the input, and the keys typed afterwards, keep their order.
 void drop_keys();
+
+/// Drops every click made so far, a press with its release, those that the desktop still holds included. A button
+/// still held is held from now on, so that its release can be waited for. The pointer's moves keep their order.
+void drop_clicks();
 
 /// Whether the window's close button was pressed since the last call.
 bool take_close_request();

@@ -18,6 +18,8 @@ bool Touche_Ou_Souris() {
 
 void Vider_Entrees() {
     Attendre_Souris_Relachee();
+    pc::drop_clicks();
+    Attendre_Souris_Relachee();
     Vide_Clavier();
 }
 

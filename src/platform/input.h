@@ -13,7 +13,8 @@ inline namespace Attente {
 /// A key is waiting or a button is down.
 bool Touche_Ou_Souris();
 
-/// Waits until the buttons are up, and empties the keyboard.
+/// Waits until the buttons are up, then drops the keys and the clicks that came so far. A button still held is waited
+/// for.
 void Vider_Entrees();
 
 /// Takes the waiting key, if there is one.

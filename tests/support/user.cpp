@@ -55,17 +55,33 @@ User& User::press(Touche key, int times) {
 }
 
 User& User::press_together(std::initializer_list<Touche> keys) {
-    std::vector<host::Event> events;
-    std::string description = "press keys";
-    for (const Touche key : keys) {
-        events.push_back(key_event(key));
-        description += " " + std::to_string(key);
-    }
-    return step(description, [events] {
-        desktop.events.push_back(events.front());
-        desktop.meanwhile.assign(events.begin() + 1, events.end());
-        return true;
+    press(*keys.begin());
+    std::vector<host::Event> rest;
+    for (auto key = keys.begin() + 1; key != keys.end(); ++key)
+        rest.push_back(key_event(*key));
+    return at_once([rest] { return rest; });
+}
+
+User& User::and_tap(const Target& target, int button) {
+    script_.back().description += ", and at once tap " + target.description;
+    return at_once([target, button]() -> std::vector<host::Event> {
+        const auto place = target.find();
+        if (!place)
+            throw StoryFailed{"the user found no " + target.description + " to tap at"};
+        return {host::PointerMoved{place->x, place->y}, host::Buttons{button}, host::Buttons{0}};
     });
+}
+
+User& User::at_once(std::function<std::vector<host::Event>()> events) {
+    Step& last = script_.back();
+    last.attempt = [attempt = std::move(last.attempt), events = std::move(events)] {
+        if (!attempt())
+            return false;
+        const std::vector<host::Event> more = events();
+        desktop.meanwhile.insert(desktop.meanwhile.end(), more.begin(), more.end());
+        return true;
+    };
+    return *this;
 }
 
 User& User::type(const std::string& text) {

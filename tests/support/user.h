@@ -55,6 +55,8 @@ public:
     User& move(const Target& target);
     User& button_down(int button = BoutonGauche);
     User& button_up() { return button_down(0); }
+    /// Then taps at once, faster than the program answers: the tap comes in while it works on the step before.
+    User& and_tap(const Target& target, int button = BoutonGauche);
     /// Press and release arrive together, as from a touchpad, and no time passes.
     User& tap(const Target& target, int button = BoutonGauche);
     /// A tap, then long enough for it not to be half a double click.
@@ -87,6 +89,8 @@ private:
 
     User& step(std::string description, std::function<bool()> attempt);
     User& send(std::string description, std::vector<host::Event> events);
+    /// Has the last step followed by these events while the program works on it.
+    User& at_once(std::function<std::vector<host::Event>()> events);
 
     std::deque<Step> script_;
     std::optional<host::Duration> step_began_;

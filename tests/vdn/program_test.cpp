@@ -154,6 +154,25 @@ TEST_F(Program, KeysTypedWithTheOneThatEndsThePresentationOrOpensABoxAreDropped)
     }
 }
 
+TEST_F(Program, AClickMadeWhileABoxOpensDoesNotAnswerIt) {
+    std::optional<Pixel> yes;
+    Target where_yes_shows("where YES shows");
+    where_yes_shows.find = [&] { return yes; };
+    const auto still_asked = [&] { user.sees("discarding").pause(1s).sees("discarding").press('n'); };
+    for (const int steps : {5, 25}) {
+        home.configure("TempsApparition", std::to_string(steps));
+        user.press(_Escape).sees("discarding").then([&] { yes = find_text(Ecran, "YES"); }).press('n');
+        user.press(_Escape).and_tap(where_yes_shows);
+        still_asked();
+        user.tap("Return to OS").and_tap("Return to OS");
+        still_asked();
+        user.press_together({_Escape, _Escape});
+        still_asked();
+        user.sees_no("discarding").close_window().press('y');
+        EXPECT_EQ(outcome_of().status, 0) << steps;
+    }
+}
+
 TEST_F(Program, TheHandStartsAtTheCentreThoughThePointerLiesElsewhereOverTheWindow) {
     const Pixel pointer{100, 80};
     const Pixel step{10, 5};
