@@ -23,6 +23,9 @@ void close_window();
 /// Shows a frame of the size given to `open_window`, one byte of 0 to 15 per pixel. It is visible on return.
 void show_frame(std::span<const std::uint8_t> pixels, const Colours& colours);
 
+/// Whether the desktop's pointer lies over the window.
+bool pointer_over_window();
+
 /// Puts the desktop's pointer on a pixel of the frame. False when the pointer is elsewhere or the desktop refuses.
 bool move_pointer(int x, int y);
 

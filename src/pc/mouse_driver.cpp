@@ -20,8 +20,8 @@ struct Driver {
     Pixel pointer;
     Pixel distance;
     std::optional<Pixel> refused_move;
-    /// What the desktop has told of its pointer since the reset.
-    enum class News { none, entered, moved } news = News::none;
+    /// The pointer lay over the window at the reset, and has not told where yet.
+    bool pointer_awaited = false;
 } driver;
 
 void update_cursor() {
@@ -40,7 +40,7 @@ void move_to(Pixel position) {
 bool reset() {
     if (!video::is_open())
         return false;
-    driver = {.range = video::screen.bounds()};
+    driver = {.range = video::screen.bounds(), .pointer_awaited = host::pointer_over_window()};
     driver.pointer = driver.range.centre();
     move_to(driver.pointer);
     return true;
@@ -77,9 +77,9 @@ void set_cursor(const video::Sprite& shape) {
 }
 
 void receive_move(Pixel pointer) {
-    if (std::exchange(driver.news, Driver::News::moved) == Driver::News::entered) {
-        // The pointer is over the window for the first time: the mouse stays where it was put, and the pointer is
-        // brought there if the desktop lets it.
+    if (std::exchange(driver.pointer_awaited, false)) {
+        // The window opened under the pointer: the mouse stays where it was put, and the pointer is brought there if
+        // the desktop lets it.
         driver.pointer = pointer;
         return set_position(driver.state.position);
     }
@@ -93,12 +93,8 @@ void receive_move(Pixel pointer) {
 }
 
 void receive_entry() {
-    // The first news of the pointer, as the window opens under it or as it first comes in. Its next move tells where
-    // it lies.
-    if (driver.news == Driver::News::none)
-        driver.news = Driver::News::entered;
-    else
-        driver.distance = {};
+    // A pointer that comes in takes the mouse where it enters.
+    driver.distance = {};
 }
 
 void receive_buttons(int held) {

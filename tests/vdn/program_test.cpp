@@ -178,6 +178,7 @@ TEST_F(Program, TheHandStartsAtTheCentreThoughThePointerLiesElsewhereOverTheWind
     const Pixel step{10, 5};
     for (const bool moves_pointer : {true, false}) {
         headless::desktop.moves_pointer = moves_pointer;
+        headless::desktop.pointer_over_window = true;
         headless::desktop.events = {host::PointerEntered{}, host::PointerMoved{pointer.x, pointer.y}};
         // The user moves the pointer a little from wherever the desktop has it.
         Target a_little_further("a little further");
@@ -185,6 +186,15 @@ TEST_F(Program, TheHandStartsAtTheCentreThoughThePointerLiesElsewhereOverTheWind
         user.sees("WELCOME").then([] { EXPECT_EQ(pc::mouse::read().position, Centre_Scrn()); });
         user.move(a_little_further).then([&] { EXPECT_EQ(pc::mouse::read().position, Centre_Scrn() + step); });
         user.close_window().press('y');
+        EXPECT_EQ(outcome_of().status, 0) << moves_pointer;
+    }
+}
+
+TEST_F(Program, APointerThatComesInLaterTakesTheHandWhereItEnters) {
+    for (const bool moves_pointer : {true, false}) {
+        headless::desktop.moves_pointer = moves_pointer;
+        user.sees("WELCOME").then([] { headless::desktop.events.emplace_back(host::PointerEntered{}); });
+        user.click("Return to OS").sees("discarding").press('y');
         EXPECT_EQ(outcome_of().status, 0) << moves_pointer;
     }
 }

@@ -159,6 +159,20 @@ PointerMoved frame_position(int window_x, int window_y) {
             std::clamp((window_y - picture.y) * screen.height / picture.h, 0, screen.height - 1)};
 }
 
+bool pointer_over_window() {
+    const DisplayAccess display;
+    if (!display)
+        return false;
+    // The window's entry may still be on its way, so where the pointer lies decides as well.
+    SDL_PumpEvents();
+    SDL_Point pointer;
+    SDL_Rect area;
+    SDL_GetGlobalMouseState(&pointer.x, &pointer.y);
+    SDL_GetWindowPosition(window, &area.x, &area.y);
+    SDL_GetWindowSize(window, &area.w, &area.h);
+    return SDL_GetMouseFocus() == window || SDL_PointInRect(&pointer, &area);
+}
+
 bool move_pointer(int x, int y) {
     const DisplayAccess display;
     if (!display || SDL_GetMouseFocus() != window)

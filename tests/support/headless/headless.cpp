@@ -27,6 +27,10 @@ void show_frame(std::span<const std::uint8_t> pixels, const Colours& colours) {
     ++desktop.frames_shown;
 }
 
+bool pointer_over_window() {
+    return desktop.pointer_over_window;
+}
+
 bool move_pointer(int /*x*/, int /*y*/) {
     return desktop.moves_pointer;
 }

@@ -20,6 +20,7 @@ struct Desktop {
 
     bool has_display = true;
     bool moves_pointer = true;
+    bool pointer_over_window = false;
 
     std::string title;
     std::vector<std::uint8_t> frame; ///< the last one shown, with its cursor
