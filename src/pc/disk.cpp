@@ -33,17 +33,51 @@ bool same_name(std::string_view a, std::string_view b) {
     return std::ranges::equal(a, b, {}, upper, upper);
 }
 
+/// The bytes that a spelling may write as %XX: those that may be no character (below a blank, and from 80h on), the
+/// separators, and the % itself. Only these are read back from %XX, in capitals as the spelling writes them, so a %
+/// before anything else keeps its plain reading: "50%.lyo", "my%20plan.lyo" as fetched files are named, and "%e9.lyo"
+/// stay as they are, and only a % before the code of one of these bytes is spelt %25. NUL is not one: no name holds it,
+/// and a path would end there.
+bool has_code(unsigned char byte) {
+    return (byte > 0 && byte < ' ') || byte == '%' || byte == ':' || byte == '\\' || byte >= 0x80;
+}
+
+/// The byte that the start of a text spells as %XX, if it does.
+std::optional<char> code_at(std::string_view text) {
+    if (text.size() < 3 || text[0] != '%')
+        return std::nullopt;
+    const std::size_t high = hex_digits.find(text[1]);
+    const std::size_t low = hex_digits.find(text[2]);
+    if (high == std::string_view::npos || low == std::string_view::npos)
+        return std::nullopt;
+    const auto byte = static_cast<unsigned char>(high << 4 | low);
+    return has_code(byte) ? std::optional(static_cast<char>(byte)) : std::nullopt;
+}
+
+/// One to one: the spelling of each real name reads back as that name alone.
 std::string spell(std::string_view utf8, std::string_view reserved) {
     std::string spelt;
     while (!utf8.empty()) {
         const auto byte = static_cast<unsigned char>(utf8.front());
+        const bool reads_as_code = code_at(utf8).has_value();
         const auto character = graphics::take_character(utf8);
-        if (character && byte >= ' ' && reserved.find(*character) == std::string_view::npos)
+        if (character && byte >= ' ' && !reads_as_code && reserved.find(*character) == std::string_view::npos)
             spelt += *character;
         else
             spelt += {'%', hex_digits[byte >> 4], hex_digits[byte & 15]};
     }
     return spelt;
+}
+
+/// The real name that a spelt one stands for.
+std::string unspell(std::string_view spelt) {
+    std::string utf8;
+    while (!spelt.empty()) {
+        const auto code = code_at(spelt);
+        utf8 += code ? std::string(1, *code) : graphics::to_utf8(spelt.substr(0, 1));
+        spelt.remove_prefix(code ? 3 : 1);
+    }
+    return utf8;
 }
 
 std::string spell_name(const Path& name) {
@@ -70,20 +104,17 @@ std::string spell_path(const Path& path) {
 
 /// The entry of a directory that a name stands for; a new one when there is none.
 Path find_entry(const Path& directory, std::string_view name) {
-    Path exact = directory / graphics::to_utf8(name);
+    Path exact = directory / unspell(name);
     std::error_code error;
     // Between folders that differ only by case, an upper-cased path means the one the user is in.
     const auto on_the_way = [](const Path& entry) { return lies_in(current_drive->current, entry); };
     if (fs::exists(fs::symlink_status(exact, error)))
         return exact;
     std::optional<Path> best;
-    for (fs::directory_iterator entry(directory, error), end; entry != end; entry.increment(error)) {
-        const std::string spelt = spell_name(entry->path().filename());
-        if (spelt == name)
-            return entry->path();
-        if (same_name(spelt, name) && (!best || on_the_way(*entry) || (!on_the_way(*best) && entry->path() < *best)))
+    for (fs::directory_iterator entry(directory, error), end; entry != end; entry.increment(error))
+        if (same_name(spell_name(entry->path().filename()), name) &&
+            (!best || on_the_way(*entry) || (!on_the_way(*best) && entry->path() < *best)))
             best = entry->path();
-    }
     return best.value_or(exact);
 }
 

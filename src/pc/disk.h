@@ -10,7 +10,8 @@
 // The PC's disk: C: is the user's home directory and Z: the root of the machine.
 //
 // Paths are in code page 437. Both kinds of slash separate, and a leading '/' is the machine's root. Names match
-// whatever their case, the exact spelling first. A byte of a real name that a path cannot hold is spelt %XX.
+// whatever their case, the exact spelling first. A byte of a real name that a path cannot hold is spelt %XX, and so is
+// a % that would otherwise read as such a spelling: each spelling stands for one name.
 
 namespace pc::disk {
 

@@ -65,6 +65,62 @@ TEST_F(Disk, EveryListedNameOpensItsOwnFile) {
     EXPECT_FALSE(replace_file("fifo", "plan"));
 }
 
+TEST_F(Disk, EachNameHasASpellingOfItsOwnThatOpensIt) {
+    struct Name {
+        std::string real;
+        std::string spelt;
+    };
+    // All in one folder, so that names that could be spelt alike meet.
+    const std::vector<Name> names{
+        {"plan.lyo", "plan.lyo"},
+        {"été.lyo", "\x82t\x82.lyo"},
+        {"\xC3%A9.lyo", "%C3%25A9.lyo"},
+        {"\xE9.lyo", "%E9.lyo"},
+        {"%E9.lyo", "%25E9.lyo"},
+        {"%25E9.lyo", "%2525E9.lyo"},
+        {"%\xE9.lyo", "%%E9.lyo"},
+        {"%%E9.lyo", "%%25E9.lyo"},
+        {"%e9.lyo", "%e9.lyo"},
+        {"a\\b:c", "a%5Cb%3Ac"},
+        {"%5C%3A", "%255C%253A"},
+        {"\x01", "%01"},
+        {"%01", "%2501"},
+        {"50%", "50%"},
+        {"%E", "%E"},
+        {"my%20plan.lyo", "my%20plan.lyo"},
+        {"%41%7F%00.lyo", "%41%7F%00.lyo"},
+        {"東", "%E6%9D%B1"},
+    };
+    std::vector<std::string> spellings;
+    for (const auto& [real, spelt] : names) {
+        write_file(real, real);
+        spellings.push_back(spelt);
+    }
+    std::vector<std::string> listed;
+    for (const auto& entry : list(""))
+        listed.push_back(entry.name);
+    EXPECT_THAT(listed, testing::UnorderedElementsAreArray(spellings));
+
+    for (const auto& [real, spelt] : names) {
+        EXPECT_EQ(read_file(spelt), real) << spelt;
+        EXPECT_EQ(full_path(spelt), "C:\\" + spelt);
+    }
+}
+
+TEST_F(Disk, ASpeltNameLeadsToItsFileInAnyCaseAndOnEitherDrive) {
+    write_file("%E9/plan\xE9.lyo", "plan");
+    const std::string home_path = from_host(home.path().string());
+    for (const std::string& path :
+         {std::string("C:\\%25E9\\plan%E9.lyo"), std::string("c:/%25e9/PLAN%E9.LYO"),
+          "Z:" + home_path + "\\%25E9\\Plan%E9.lyo", from_host((home.path() / "%E9/plan\xE9.lyo").string())}) {
+        EXPECT_EQ(read_file(path), "plan") << path;
+        EXPECT_EQ(full_path(path), "C:\\%25E9\\plan%E9.lyo");
+    }
+    EXPECT_TRUE(replace_file("%25E9\\PLAN%E9.LYO", "replaced"));
+    EXPECT_EQ(contents_of("%E9/plan\xE9.lyo"), "replaced");
+    EXPECT_THAT(list("%25E9"), testing::SizeIs(1));
+}
+
 TEST_F(Disk, ReplacingKeepsTheNameTheLinkAndThePermissions) {
     write_file("store/real.lyo", "old");
     fs::permissions("store/real.lyo", fs::perms(0640));

@@ -92,6 +92,15 @@ TEST_F(Chooser, NoTwoNamesLookAlikeAndTheChosenOneIsShownWhole) {
     }
 }
 
+TEST_F(Chooser, FilesWhoseNamesCouldBeSpeltAlikeEachOpenFromTheirOwnRow) {
+    write_file("%E9.lyo", "percent");
+    write_file("\xE9.lyo", "byte E9");
+    user.tap("%E9       .lyo   7 b").sees("%E9.lyo").press(_Entree);
+    EXPECT_EQ(chosen(), "byte E9");
+    user.tap("%25E9     .lyo   7 b").sees("%25E9.lyo").press(_Entree);
+    EXPECT_EQ(chosen(), "percent");
+}
+
 TEST_F(Chooser, TheWholeNameFollowsTheHighlight) {
     write_file("saint-veran-one.lyo", "");
     write_file("saint-veran-two.lyo", "");
