@@ -27,6 +27,17 @@ TEST_F(Boxes, TheQuestionTakesKeysAndTapsAndLeavesNoTrace) {
     answer(Reponse::Abandon);
 }
 
+TEST_F(Boxes, AButtonPressedBeforeTheQuestionIsSeenIsNoAnswer) {
+    std::optional<Pixel> yes;
+    user.sees("go on ?").then([&] { yes = find_text(Ecran, "YES"); }).press('n');
+    run([] { Demander("Shall we take the night train", "and go on ?"); });
+    ASSERT_TRUE(yes);
+    // Pressed on YES as the question opens, and let go once it is seen.
+    headless::desktop.events = {host::PointerMoved{yes->x, yes->y}, host::Buttons{BoutonGauche}};
+    user.sees("go on ?").button_up().press('n');
+    run([] { EXPECT_EQ(Demander("Shall we take the night train", "and go on ?"), Reponse::Non); });
+}
+
 TEST_F(Boxes, AMessageBoxIsAsWideAsItsMessage) {
     struct Case {
         void (*box)(std::string_view);
