@@ -10,9 +10,6 @@ namespace {
 /// From the frame's corner to the start of the title.
 constexpr double RetraitTitre = 0.175 * CentimetrePS;
 
-/// Half the last decimal written: what is written as the edge of the drawing has not left it.
-constexpr Point JeuPS{0.0005, 0.0005};
-
 constexpr std::string_view Prologue = R"(
 %%Orientation: Landscape
 %%Pages: 1
@@ -73,27 +70,37 @@ void Ecrire_EntetePS(PagePS& page, const FormatPapier& format, std::string_view 
     page.Ligne(-x + RetraitTitre, -y + RetraitTitre, "MT", '(' + Convertir_TextePS(titre, MaxChaine - 1) + ") show");
 }
 
-PagePS Ecrire_PagePS(const FormatPapier& format, std::string_view titre, const Boite& etendue) {
-    PagePS page(format, etendue);
+PagePS Ecrire_PagePS(const FormatPapier& format, std::string_view titre, const Boite& etendue, bool poseSurLeBas) {
+    PagePS page(format, etendue, poseSurLeBas);
     Ecrire_EntetePS(page, format, titre);
     Ecrire_ObjetsPS(page);
     page.Lignes(Epilogue);
     return page;
 }
 
+/// Whether the ink keeps off the frame and the title's strip, and off their lines.
+bool Encre_Libre(const FormatPapier& format, const PagePS& page) {
+    const Point demiTrait{TraitPS / 2, TraitPS / 2};
+    const Boite libre{Point{-format.Cadre().X, CartouchePS - format.Cadre().Y} + demiTrait, format.Cadre() - demiTrait};
+    return libre.Contient(page.Encre().Min) && libre.Contient(page.Encre().Max);
+}
+
 } // namespace
 
 std::string Document_PostScript(const FormatPapier& format, std::string_view titre) {
+    // The layout's extent leaves out the width of the track, the bulge of its arcs and the room that texts take in the
+    // page's face. The gap round the drawing mostly holds them; where it does not, the extent takes them in.
     Boite etendue = MinMax_Reseau(true);
-    PagePS page = Ecrire_PagePS(format, titre, etendue);
+    PagePS page = Ecrire_PagePS(format, titre, etendue, false);
+    if (Encre_Libre(format, page))
+        return std::move(page).Texte();
 
-    // The layout's extent leaves out the width of the track and the bulge of its arcs, which would reach past the
-    // drawing into the gap, across the title's strip or out of the frame.
-    const Boite dessin{format.Dessin().Min - JeuPS, format.Dessin().Max + JeuPS};
-    if (!dessin.Contient(page.XYPS(page.Couvert().Min)) || !dessin.Contient(page.XYPS(page.Couvert().Max))) {
-        etendue.Fusionner_MinMax(page.Couvert());
-        page = Ecrire_PagePS(format, titre, etendue);
-    }
+    etendue.Fusionner_MinMax(page.Couvert());
+    page = Ecrire_PagePS(format, titre, etendue, false);
+    // Centred on the page, whose centre lies below the drawing's, a layout nearly as tall as the drawing may still
+    // sink to the strip.
+    if (!Encre_Libre(format, page))
+        page = Ecrire_PagePS(format, titre, etendue, true);
     return std::move(page).Texte();
 }
 

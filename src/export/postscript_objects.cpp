@@ -1,5 +1,6 @@
 #include "export/postscript_objects.h"
 
+#include "export/postscript_text.h"
 #include "export/track_marks.h"
 #include "model/accessories.h"
 #include "model/annotations.h"
@@ -42,7 +43,7 @@ void Ecrire_PlanchePS(PagePS& page) {
     if (ListePointsPlanche.size() < 2)
         return;
     page.Titre_Section("Planche");
-    page.Ligne("LW 3.50 mul SLW [] SD");
+    page.Trait_Plein(3.5);
     for (const char* trait = "MT"; const Point sommet : ListePointsPlanche)
         page.Ligne(sommet, std::exchange(trait, "LT"));
     page.Ligne("CP S");
@@ -51,9 +52,16 @@ void Ecrire_PlanchePS(PagePS& page) {
 void Ecrire_AnnotationPS(PagePS& page, const TypeAnnotation& annotation) {
     if (const auto* texte = std::get_if<Annotation>(&annotation.Forme)) {
         const auto [largeur, hauteur] = Rectangle_Annotation(annotation).Etendue();
-        page.Ligne("TI", page.LPS(0.8 * std::min(largeur, hauteur)), "SFSF");
+        const double taille = 0.8 * std::min(largeur, hauteur);
+        page.Ligne("TI", page.LPS(taille), "SFSF");
         page.Ligne('(' + Convertir_TextePS(texte->Texte) + ')', texte->Est_Vertical() ? "V" : "H", texte->Centre,
                    texte->Encadre != 0 ? "TXTENC" : "TXTNORM");
+        // Printed at a size that follows the page's scale, a text takes the same room on the layout whatever that is.
+        // A vertical one is turned a quarter to the left.
+        const auto [min, max] = Boite_TextePS(texte->Texte, texte->Encadre != 0);
+        const Boite place = texte->Est_Vertical() ? Boite{{-max.Y, min.X}, {-min.Y, max.X}} : Boite{min, max};
+        page.Couvrir(texte->Centre + taille * place.Min);
+        page.Couvrir(texte->Centre + taille * place.Max);
     } else if (const auto* fleche = std::get_if<Fleche>(&annotation.Forme)) {
         const auto& [pointe, queue, barbe1, barbe2] = *fleche;
         page.Ligne("NP", pointe, "MT", queue, "LT", pointe, "MT", barbe1, "LT", pointe, "MT", barbe2, "LT CP S");
@@ -73,6 +81,9 @@ std::string Remplissage_Lampe(Couleur couleur) {
 
 void Ecrire_CerclePS(PagePS& page, const Cercle& cercle, std::string_view suite) {
     page.Ligne("NP", cercle.Centre, page.LPS(cercle.Rayon), "0 360 A", suite);
+    const Point rayon{cercle.Rayon, cercle.Rayon};
+    page.Couvrir(cercle.Centre - rayon);
+    page.Couvrir(cercle.Centre + rayon);
 }
 
 void Ecrire_AccessoirePS(PagePS& page, const TypeAccessoire& accessoire) {

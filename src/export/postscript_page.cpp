@@ -32,7 +32,7 @@ std::string Convertir_TextePS(std::string_view texte, int maximum) {
     return converti;
 }
 
-PagePS::PagePS(const FormatPapier& format, Boite etendue) : demiPage_(format.DemiPage()) {
+PagePS::PagePS(const FormatPapier& format, Boite etendue, bool poseSurLeBas) : demiPage_(format.DemiPage()) {
     if (std::max(etendue.Etendue().X, etendue.Etendue().Y) < EtendueMinimale)
         etendue = {etendue.Min - Point{1, 1}, etendue.Max + Point{1, 1}};
     const auto [dx, dy] = etendue.Etendue();
@@ -42,13 +42,19 @@ PagePS::PagePS(const FormatPapier& format, Boite etendue) : demiPage_(format.Dem
 
     EchellePS = std::min(kx, ky);
     MinPS = etendue.Min;
-    // Centred on the page, whose centre lies below the drawing's, but never lower than the drawing.
+    // Only a layout that the width decides can sink: the drawing's centre lies above the page's.
     const Point centrage = EchellePS * etendue.Etendue() / 2 - demiPage_ + RetraitDessin;
-    DecalagePS = kx <= ky ? Point{0, std::min(centrage.Y, 0.0)} : Point{std::min(centrage.X, 0.0), 0};
+    DecalagePS = kx > ky ? Point{centrage.X, 0} : Point{0, poseSurLeBas ? std::min(centrage.Y, 0.0) : centrage.Y};
 }
 
 Point PagePS::XYPS(Point p) const {
     return EchellePS * (p - MinPS) - demiPage_ + RetraitDessin - DecalagePS;
+}
+
+void PagePS::Couvrir(Point p) {
+    couvert_.Inclure(p);
+    const Point demiTrait{trait_ / 2, trait_ / 2};
+    encre_.Fusionner_MinMax({XYPS(p) - demiTrait, XYPS(p) + demiTrait});
 }
 
 void PagePS::Mot(double nombre) {
@@ -77,9 +83,16 @@ void PagePS::Lignes(std::string_view lignes) {
 void PagePS::Changer_StylePS(Pen plume) {
     if (plume.pattern != style_.pattern)
         Ligne(Tirets(plume.pattern), "SD");
-    if (plume.thickness != style_.thickness)
+    if (plume.thickness != style_.thickness) {
         Ligne(plume.thickness == 1 ? "LW" : "LW 7.00 mul", "SLW");
+        trait_ = plume.thickness == 1 ? TraitPS : 7 * TraitPS;
+    }
     style_ = plume;
+}
+
+void PagePS::Trait_Plein(double facteur) {
+    Ligne("LW", ReelStr(facteur, 2), "mul SLW [] SD");
+    trait_ = facteur * TraitPS;
 }
 
 void PagePS::Titre_Section(std::string_view nom) {
@@ -92,6 +105,7 @@ void PagePS::Ouvrir_Section(std::string_view nom) {
     Titre_Section(nom);
     Ligne("LW SLW [] SD");
     style_ = {};
+    trait_ = TraitPS;
 }
 
 } // namespace PostScript

@@ -17,6 +17,8 @@ constexpr double MargePS = 0.5 * CentimetrePS;
 constexpr double EcartPS = 0.25 * CentimetrePS;
 /// The height of the title's strip.
 constexpr double CartouchePS = 0.75 * CentimetrePS;
+/// The width of a thin line, /LW in the prolog. A bridge or a buffer stop is 7 times as wide.
+constexpr double TraitPS = 0.2;
 /// From the lower left corner of the paper to that of the drawing, which lies above the title's strip.
 constexpr Point RetraitDessin{MargePS + EcartPS, MargePS + EcartPS + CartouchePS};
 /// From the upper right corner of the drawing to that of the paper.
@@ -30,8 +32,6 @@ struct FormatPapier {
     constexpr Point DemiPage() const { return {LongueurPapier * CentimetrePS / 2, LargeurPapier * CentimetrePS / 2}; }
     /// The upper right corner of the frame.
     constexpr Point Cadre() const { return DemiPage() - Point{MargePS, MargePS}; }
-    /// What the layout is scaled to fill.
-    constexpr Boite Dessin() const { return {RetraitDessin - DemiPage(), DemiPage() - RetraitHautDessin}; }
 };
 
 constexpr std::array<FormatPapier, 9> FormatsPapier{{
@@ -52,8 +52,9 @@ std::string Convertir_TextePS(std::string_view texte, int maximum = MaxChaine);
 /// The text of a page being written, and how the layout lies on it.
 class PagePS {
 public:
-    /// Scales a box of the layout to fill the page.
-    PagePS(const FormatPapier& format, Boite etendue);
+    /// Scales a box of the layout to fill the drawing, and centres it on the page the other way. Where the page's
+    /// centre lets it sink below the drawing, `poseSurLeBas` rests it on the drawing's lower edge instead.
+    PagePS(const FormatPapier& format, Boite etendue, bool poseSurLeBas);
 
     /// Where a point of the layout is on the page.
     Point XYPS(Point p) const;
@@ -72,15 +73,19 @@ public:
 
     /// Writes whatever differs from the last pattern and thickness.
     void Changer_StylePS(Pen plume = {});
+    /// Writes a solid line `facteur` times as wide as a thin one, which the last pattern and thickness do not take in.
+    void Trait_Plein(double facteur);
     /// Writes the comment that heads a section.
     void Titre_Section(std::string_view nom);
     /// The same, and returns to a thin solid line.
     void Ouvrir_Section(std::string_view nom);
 
-    /// Notes a point of the layout that is drawn on without being written.
-    void Couvrir(Point p) { couvert_.Inclure(p); }
-    /// The part of the layout's plane that has been drawn on.
+    /// Notes a point of the layout that is drawn on without being written, with the line of the moment.
+    void Couvrir(Point p);
+    /// The part of the layout's plane that has been drawn on, the width of the lines left out.
     const Boite& Couvert() const { return couvert_; }
+    /// Where there is ink on the page, lines' widths included, in points from its centre.
+    const Boite& Encre() const { return encre_; }
 
     std::string Texte() && { return std::move(texte_); }
 
@@ -94,7 +99,9 @@ private:
     Point MinPS;
     Point DecalagePS;
     Pen style_;
+    double trait_ = TraitPS;
     Boite couvert_;
+    Boite encre_;
     std::string texte_;
 };
 

@@ -1,5 +1,7 @@
 #include "export/postscript.h"
 
+#include "export/postscript_text.h"
+
 #include "exporting.h"
 
 #include <sstream>
@@ -15,7 +17,7 @@ class PostScriptPage : public Exporting {
 protected:
     /// Has one unit of the layout be one point, and the origin the page's centre, whatever else is laid near it.
     static void fix_scale() {
-        const double half = a4.Dessin().Max.X;
+        const double half = a4.Cadre().X - EcartPS;
         ListePointsPlanche = {{-half, -100}, {half, 100}};
     }
 
@@ -25,23 +27,60 @@ protected:
             end = Sortie_Rail(lay_piece(end, {36, 45}));
     }
 
-    static std::string section(const std::string& name) {
-        const std::string rest = after(after(Document_PostScript(a4, ""), "% " + name + " :\r\n"), "LW SLW [] SD\r\n");
+    static std::string section(const std::string& name, const FormatPapier& format = a4) {
+        const std::string rest =
+            after(after(Document_PostScript(format, ""), "% " + name + " :\r\n"), "LW SLW [] SD\r\n");
         return rest.substr(0, rest.find("\r\n\r\n") + 2);
     }
 
-    /// The box of the ink of the layout's objects, the frame taken away, in points from the page's centre.
-    static Boite ink() {
-        const std::string page = Document_PostScript(a4, "");
-        write_file("ink.ps", page.substr(0, page.find("NP -406.772")) + after(page, ") show"));
-        const Outcome outcome = run_program({"gs", "-q", "-dBATCH", "-dNOPAUSE", "-sDEVICE=bbox", "ink.ps"});
-        Boite paper;
-        std::istringstream(after(outcome.errors, "HiResBoundingBox:")) >> paper.Min.X >> paper.Min.Y >> paper.Max.X >>
-            paper.Max.Y;
-        EXPECT_LT(paper.Min.X, paper.Max.X) << outcome.errors;
-        // The page lies turned on the paper: its X runs up the paper, its Y from the paper's right edge to its left.
-        const auto [x, y] = a4.DemiPage();
-        return {{paper.Min.Y - x, y - paper.Max.X}, {paper.Max.Y - x, y - paper.Min.X}};
+    struct Page {
+        FormatPapier format;
+        std::string text;
+    };
+
+    /// The box of the ink of each document's first page, in points of the paper, as Ghostscript measures it.
+    static std::vector<Boite> bounding_boxes(const std::vector<std::string>& documents) {
+        CommandLine command{"gs", "-q", "-dBATCH", "-dNOPAUSE", "-sDEVICE=bbox"};
+        for (std::size_t i = 0; i < documents.size(); ++i) {
+            command.push_back("ink" + std::to_string(i) + ".ps");
+            write_file(command.back(), documents[i]);
+        }
+        const Outcome outcome = run_program(command);
+        std::vector<Boite> boxes(documents.size());
+        std::string rest = outcome.errors;
+        for (Boite& box : boxes) {
+            rest = after(rest, "HiResBoundingBox:");
+            std::istringstream(rest) >> box.Min.X >> box.Min.Y >> box.Max.X >> box.Max.Y;
+            EXPECT_LT(box.Min.X, box.Max.X) << outcome.errors;
+        }
+        return boxes;
+    }
+
+    /// The box of the ink of each page's objects, the frame and the title taken away, in points from its centre.
+    static std::vector<Boite> inks(const std::vector<Page>& pages) {
+        std::vector<std::string> documents;
+        for (const auto& [format, page] : pages)
+            documents.push_back(page.substr(0, page.find("NP", page.find("setlinejoin"))) + after(page, ") show"));
+        std::vector<Boite> drawn;
+        for (std::size_t i = 0; const Boite& paper : bounding_boxes(documents)) {
+            // The page lies turned on the paper: its X runs up it, its Y from its right edge to its left.
+            const auto [x, y] = pages[i++].format.DemiPage();
+            drawn.push_back({{paper.Min.Y - x, y - paper.Max.X}, {paper.Max.Y - x, y - paper.Min.X}});
+        }
+        return drawn;
+    }
+
+    static Boite ink() { return inks({{a4, Document_PostScript(a4, "")}})[0]; }
+
+    /// Whether the ink stays inside the frame and above the title's strip, off the thin lines that draw them.
+    static testing::AssertionResult clear(const FormatPapier& format, const Boite& ink) {
+        const auto [x, y] = format.Cadre();
+        const double line = 0.1;
+        if (-x + line < ink.Min.X && ink.Max.X < x - line && -y + CartouchePS + line < ink.Min.Y &&
+            ink.Max.Y < y - line)
+            return testing::AssertionSuccess();
+        return testing::AssertionFailure() << "on " << format.nom << " the ink runs from " << ink.Min.X << ' '
+                                           << ink.Min.Y << " to " << ink.Max.X << ' ' << ink.Max.Y;
     }
 };
 
@@ -204,7 +243,8 @@ TEST_F(PostScriptPage, ALongTitleIsCutBetweenWholeEscapes) {
     EXPECT_THAT(Document_PostScript(a4, start + "bc"), HasSubstr("(" + start + "b) show"));
 }
 
-TEST_F(PostScriptPage, NothingLeavesTheDrawingArea) {
+TEST_F(PostScriptPage, TrackThatWouldReachTheStripOrTheFrameIsFittedToTheDrawing) {
+    // Each would, at the scale and offsets of its extent.
     const std::function<void()> layouts[] = {
         [] {
             for (Extremite end{{}, 22.5}; ListeRails.size() < 8;)
@@ -230,7 +270,8 @@ TEST_F(PostScriptPage, NothingLeavesTheDrawingArea) {
     };
     // Half the width of the widest line, which the ink has beyond the path.
     const Point pen{0.35, 0.35};
-    const Boite area{a4.Dessin().Min - pen, a4.Dessin().Max + pen};
+    const Boite area{Point{EcartPS, EcartPS + CartouchePS} - a4.Cadre() - pen,
+                     a4.Cadre() - Point{EcartPS, EcartPS} + pen};
     for (const auto& lay : layouts) {
         Detruire_Reseau();
         lay();
@@ -241,7 +282,7 @@ TEST_F(PostScriptPage, NothingLeavesTheDrawingArea) {
     }
 }
 
-TEST_F(PostScriptPage, TheScaleStaysWhileTheTrackStaysInTheDrawingArea) {
+TEST_F(PostScriptPage, TheScaleStaysWhileTheInkKeepsOffTheFrame) {
     ModeTraceDoubleLigne = false;
     const struct {
         double height;
@@ -251,10 +292,10 @@ TEST_F(PostScriptPage, TheScaleStaysWhileTheTrackStaysInTheDrawingArea) {
 NP -265.748 15.945 MT -265.748 5.315 LT S
 NP 265.748 15.945 MT 265.748 5.315 LT S
 )"},
-        // The ticks reach up into the gap above the drawing.
-        {100, R"(NP -263.117 271.116 MT 263.117 271.116 LT S
-NP -263.117 276.378 MT -263.117 265.853 LT S
-NP 263.117 276.378 MT 263.117 265.853 LT S
+        // The ticks reach up into the gap above the drawing, and not as far as the frame.
+        {100, R"(NP -265.748 276.378 MT 265.748 276.378 LT S
+NP -265.748 281.693 MT -265.748 271.063 LT S
+NP 265.748 281.693 MT 265.748 271.063 LT S
 )"},
     };
     for (const auto& [height, rails] : cases) {
@@ -262,6 +303,123 @@ NP 263.117 276.378 MT 263.117 265.853 LT S
         ListePointsPlanche = {{0, 0}, {100, 100}};
         lay_piece({{0, height}, 0}, {100});
         EXPECT_EQ(section("Rails"), crlf(rails));
+    }
+}
+
+TEST_F(PostScriptPage, PlainLayoutsKeepTheScaleAndTheOffsetsOfTheirExtent) {
+    // Their ink reaches past the drawing into the gap round it, but keeps off the strip and the frame.
+    const auto first_oval = [] {
+        const std::vector<std::string> side{"S24188", "S24188", "S24188", "S24188", "C24130",
+                                            "C24130", "C24130", "C24130", "C24130", "C24130"};
+        lay_row(side, lay_row(side));
+    };
+    const auto circle = [] { lay_row(std::vector<std::string>(12, "C24130")); };
+    const struct {
+        std::function<void()> lay;
+        int paper;
+        /// Of the rails, at the scale and offsets of the layout's extent.
+        const char* first_line;
+    } cases[] = {
+        {first_oval, 1, "NP -280.623 -154.205 MT -191.593 0.000 178.060 240.000 270.000 A -191.593 -178.060 LT S"},
+        {first_oval, 2, "NP -361.498 -198.646 MT -246.810 0.000 229.377 240.000 270.000 A -246.810 -229.377 LT S"},
+        {first_oval, 3, "NP -213.227 -117.170 MT -145.579 0.000 135.296 240.000 270.000 A -145.579 -135.296 LT S"},
+        {first_oval, 4, "NP -253.664 -139.391 MT -173.187 0.000 160.954 240.000 270.000 A -173.187 -160.954 LT S"},
+        {first_oval, 5, "NP -299.303 -164.469 MT -204.346 0.000 189.913 240.000 270.000 A -204.346 -189.913 LT S"},
+        {first_oval, 6, "NP -424.092 -233.042 MT -289.545 0.000 269.094 240.000 270.000 A -289.545 -269.094 LT S"},
+        {first_oval, 7, "NP -206.965 -113.729 MT -141.303 0.000 131.323 240.000 270.000 A -141.303 -131.323 LT S"},
+        {first_oval, 8, "NP -370.413 -203.545 MT -252.896 0.000 235.034 240.000 270.000 A -252.896 -235.034 LT S"},
+        {first_oval, 9, "NP -256.848 -141.140 MT -175.361 0.000 162.975 240.000 270.000 A -175.361 -162.975 LT S"},
+        {circle, 3, "NP -80.748 -129.230 MT 0.000 10.630 161.496 240.000 270.000 A 0.000 -150.866 LT S"},
+        {circle, 7, "NP -86.811 -139.731 MT 0.000 10.630 173.622 240.000 270.000 A 0.000 -162.992 LT S"},
+        {[] { load_example("STATION.LYO"); }, 4, "NP -200.570 -144.856 MT -158.606 -144.856 LT S"},
+        // The U's outer rail and ticks reach into the gap below the drawing.
+        {[] {
+             lay_u();
+             lay_piece({{}, 90}, {16});
+         },
+         1, "NP -374.740 106.345 MT -374.740 268.395 LT S"},
+        // Nearly as tall as the drawing and centred on the page, whose centre lies below the drawing's, it sinks into
+        // the gap, but not as far as the strip.
+        {[] {
+             lay_u();
+             lay_piece({{0, 11}, 0}, {72});
+         },
+         8, "NP -481.277 327.536 MT 481.277 327.536 LT S"},
+    };
+    ModeTraceDoubleLigne = true;
+    std::vector<Page> pages;
+    for (const auto& [lay, paper, first_line] : cases) {
+        Detruire_Reseau();
+        lay();
+        const FormatPapier& format = FormatsPapier[paper - 1];
+        const std::string rails = section("Rails", format);
+        EXPECT_EQ(rails.substr(0, rails.find("\r\n")), first_line) << format.nom;
+        pages.push_back({format, Document_PostScript(format, "")});
+    }
+    const std::vector<Boite> drawn = inks(pages);
+    for (std::size_t i = 0; i < pages.size(); ++i)
+        EXPECT_TRUE(clear(pages[i].format, drawn[i]));
+}
+
+TEST_F(PostScriptPage, ATextPrintsInsideTheBoxThatTheLayoutCountsItBy) {
+    lay("S24188");
+    Annotations::Inserer({Annotation{.Texte = "a"}});
+    const std::string page = Document_PostScript(a4, "");
+    const auto part = [&](const std::string& from, const std::string& to) {
+        const std::size_t start = page.find(from);
+        return page.substr(start, page.find(to, start) - start);
+    };
+    const std::string prolog = part("/NP {", "% Mise en page") + part("/TI {", "% Annotations :");
+    const struct {
+        const char* text;
+        bool framed;
+    } cases[] = {
+        {"!\"#$%&'()*+,-./ 0123456789:;<=>?", false},
+        {"@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_", false},
+        {"abcdefghijklmnopqrstuvwxyz{|}~`", false},
+        {"fj", false},
+        {"W\x82W", false},
+        {"Goods", true},
+        {"", true},
+    };
+    // Of 20 points, centred on (500, 400) of the paper.
+    const int size = 20;
+    const Point centre{500, 400};
+    std::vector<std::string> documents;
+    for (const auto& [text, framed] : cases)
+        documents.push_back("%!\n" + prolog + "0.2 SLW TI " + std::to_string(size) + " SFSF (" +
+                            Convertir_TextePS(text) + ") H 500 400 " + (framed ? "TXTENC" : "TXTNORM") +
+                            "\nshowpage\n");
+    const std::vector<Boite> drawn = bounding_boxes(documents);
+    for (std::size_t i = 0; const auto& [text, framed] : cases) {
+        const Boite ink = drawn[i++];
+        const auto [min, max] = Boite_TextePS(text, framed);
+        // The frame's line stands out of its path by half its width, and a little more as measured.
+        const Point line{0.11, 0.11};
+        const Boite counted{centre + size * min - line, centre + size * max + line};
+        EXPECT_TRUE(counted.Contient(ink.Min) && counted.Contient(ink.Max)) << text;
+        // And not much more: less than half an em beyond it either way.
+        EXPECT_LT(counted.Etendue().X - ink.Etendue().X, size / 2.0) << text;
+        EXPECT_LT(counted.Etendue().Y - ink.Etendue().Y, size / 2.0) << text;
+    }
+}
+
+TEST_F(PostScriptPage, ATextAddedAtTheEdgeOfTheStationPrintsClearOfTheStripAndTheFrameOnEveryPaper) {
+    const Annotation labels[] = {
+        // Printed in its face and framed, it reaches further down than its box on the screen.
+        {.Texte = "Goods yard entrance", .Centre = {100, -45}, .Direction = 1, .Encadre = 1, .Taille = 0.6},
+        // And this one further to the right.
+        {.Texte = "Westbound Mainline to Kingsbridge", .Centre = {255, 0}, .Encadre = 1},
+    };
+    for (const Annotation& label : labels) {
+        load_example("STATION.LYO");
+        Annotations::Inserer({label});
+        std::vector<Page> pages;
+        for (const FormatPapier& format : FormatsPapier)
+            pages.push_back({format, Document_PostScript(format, "Station")});
+        const std::vector<Boite> drawn = inks(pages);
+        for (std::size_t i = 0; i < pages.size(); ++i)
+            EXPECT_TRUE(clear(pages[i].format, drawn[i])) << label.Texte;
     }
 }
 
