@@ -34,7 +34,11 @@ std::string_view LecteurTexte::Ligne() {
     std::string_view ligne = reste_.substr(0, reste_.find('\n'));
     const bool derniere = ligne.size() == reste_.size();
     reste_.remove_prefix(ligne.size() + (derniere ? 0 : 1));
-    return ligne.substr(0, derniere ? ligne.find_first_of("\r\x1A") : ligne.find('\r'));
+    if (derniere)
+        ligne = ligne.substr(0, ligne.find('\x1A'));
+    if (ligne.ends_with('\r'))
+        ligne.remove_suffix(1);
+    return ligne;
 }
 
 void LecteurTexte::Fin_Ligne() {

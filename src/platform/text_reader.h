@@ -8,7 +8,8 @@
 
 inline namespace CrtBis {
 
-/// Walks the text of a file, whose lines end with CR LF or LF.
+/// Walks the text of a file, whose lines end with CR LF or LF. A CR elsewhere is a character of its line, so a line
+/// written back with CR LF gives the bytes it came from.
 ///
 /// The first fault sticks: from then on the text counts as finished and every number reads as 0, so a record can be
 /// read straight through and `Erreur` tested once at its end.

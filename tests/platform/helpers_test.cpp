@@ -71,4 +71,14 @@ TEST(TextReader, ItsFirstFaultSticks) {
     EXPECT_TRUE(reader.Erreur() && reader.Fini());
 }
 
+TEST(TextReader, ALineEndsOnlyAtItsLineFeedOrTheEndOfTheText) {
+    LecteurTexte reader("note\rkept\r\nCR\r\r\n\rLF\n\nlast\rline\x1Anot read");
+    for (const std::string_view line : {"note\rkept", "CR\r", "\rLF", "", "last\rline"})
+        EXPECT_EQ(reader.Ligne(), line);
+    EXPECT_TRUE(reader.Fini());
+    // A last line cut short of its line feed.
+    for (const auto& [text, line] : {std::pair{"cut\r", "cut"}, {"cut\rshort", "cut\rshort"}})
+        EXPECT_EQ(LecteurTexte(text).Ligne(), line) << text;
+}
+
 } // namespace

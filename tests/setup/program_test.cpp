@@ -178,9 +178,10 @@ TEST_F(Setup, ACatalogueWithoutAnEndLineKeepsItsLastLine) {
 }
 
 TEST_F(Setup, ACatalogueIsCopiedLineForLineWhateverItsPiecesAre) {
-    // VDN refuses the kind 99, the kind 11 with two elements, and the record cut short. None is read here.
+    // VDN refuses the kind 99, the kind 11 with two elements, and the record cut short. None is read here; and a
+    // carriage return without its line feed is a character of its line.
     const std::string lines = "\r\nW99\r\n2 1 99\r\n5 0\r\n\r\nS\r\n2 1 11\r\n5 0\r\n5 0\r\nX1\r\n1 1 11\r\n5 0\r\n"
-                              "C2\r\n1 1 12\r\n";
+                              "note\rkept\r\nC2\r\n1 1 12\r\n";
     write_file("odd.dat", header + "Odd\r\ncm\r\n" + lines + end_line + "not read\r\n");
     extend("odd").press(_Espace).sees("W99          - Switch").sees("C2           - Curve");
     user.sees_no("- Straight").sees_no("X1").press(_Escape);
