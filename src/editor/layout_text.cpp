@@ -5,8 +5,11 @@
 #include "model/layout.h"
 #include "model/rail_routes.h"
 #include "model/rails.h"
+#include "platform/settings.h"
 #include "platform/text.h"
 #include "platform/view.h"
+
+#include <algorithm>
 
 inline namespace Disque {
 namespace {
@@ -19,6 +22,20 @@ constexpr char PlancheChr = 'P';
 
 constexpr int StatutTexte = 0;
 constexpr int StatutFleche = 1;
+
+std::string Texte_Reel(double reel) {
+    return ReelStrExposant(reel, 14, 4);
+}
+
+/// A real up to `MaxReelTexte` as its written form reads back. The reader checks a real on this, since a save writes
+/// the real so and reads it again.
+double Relu(double reel) {
+    return Lire_Reel(Texte_Reel(reel)).value();
+}
+
+Point Relu(Point p) {
+    return {Relu(p.X), Relu(p.Y)};
+}
 
 void Sauver_Points(EcrivainTexte& fichier, std::span<const Point> points) {
     for (const Point p : points)
@@ -149,7 +166,7 @@ TypeFlexRail Charger_FlexRail(LecteurTexte& fichier) {
     fichier.Fin_Ligne();
     flex.Debut = fichier.Coordonnees();
     flex.Fin = Charger_Point(fichier);
-    fichier.Exiger(flex.Debut != flex.Fin);
+    fichier.Exiger(Relu(flex.Debut) != Relu(flex.Fin));
     for (int i = 0; i < dimension; ++i) {
         flex.Coeffs.push_back(fichier.Reel());
         fichier.Fin_Ligne();
@@ -177,7 +194,7 @@ void Charger_Planche(LecteurTexte& fichier, std::vector<Point>& planche) {
 } // namespace
 
 void EcrivainTexte::Ecrire(double reel) {
-    texte_ += ReelStrExposant(reel, 14, 4);
+    texte_ += Texte_Reel(reel);
 }
 
 void EcrivainTexte::Ecrire(Point p) {
@@ -238,7 +255,10 @@ std::vector<TypeObjetPtr> Fusionner_Reseau(ReseauLu lu) {
 
 std::vector<TypeObjetPtr> Remplacer_Reseau(ReseauLu lu) {
     Detruire_Reseau();
-    Definir_Echelle(lu.echelle);
+    // The scale at an end of the range comes back from its 15 digits a little outside, and is that end.
+    const TypeReglages& r = Reglages;
+    if (Relu(r.EchelleMinimale) <= Relu(lu.echelle) && Relu(lu.echelle) <= Relu(r.EchelleMaximale))
+        Definir_Echelle(std::clamp(lu.echelle, r.EchelleMinimale, r.EchelleMaximale));
     MultAspectAnnot = lu.multAspectAnnot;
     TransX = lu.translation.X;
     TransY = lu.translation.Y;

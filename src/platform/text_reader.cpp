@@ -62,7 +62,7 @@ std::string_view LecteurTexte::Mot() {
 double LecteurTexte::Reel() {
     const auto nombre = Lire_Reel(Mot());
     Exiger(nombre && std::abs(*nombre) <= maxReel_);
-    return nombre.value_or(0);
+    return erreur_ ? 0 : *nombre;
 }
 
 Point LecteurTexte::Coordonnees() {

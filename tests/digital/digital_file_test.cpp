@@ -110,7 +110,8 @@ TEST_F(DigitalFile, ADamagedFileIsRefusedAndChangesNothing) {
         {"S496", "S495"},
         {"S496", "X496"},
         {"0001\r\n1\r\n0\r\n0", "0001\r\n1\r\n1\r\n0"},
-        {" 1.00000000000000E+0000 -2.5", "1.7976931348623156E+308 -2.5"}, // saved again, it would be too large
+        {" 1.00000000000000E+0000 -2.5", "1.7976931348623156E+308 -2.5"},    // saved again, it would be too large
+        {"L\r\n3 Red", "F1 0\r\n0.1 0 0.10000000000000002 0\r\nL\r\n3 Red"}, // and these ends would be one
     };
     const std::string refusal = "* 'Make' (DAT file) is expected to be loaded *";
     for (const auto& [sound, damaged] : damages) {

@@ -94,13 +94,21 @@ TEST_F(DiskMenu, ADamagedOrForeignFileChangesNothing) {
 }
 
 TEST_F(DiskMenu, ALayoutThatCouldNotBeSavedAgainIsNotLoaded) {
-    // With 15 digits the real would be written as 1.79769313486232E+0308, past the largest real there is.
-    write_file("EDGE.LYO", layout_file("3 1\n-10 0\nP1\n0 1.7976931348623156E+308\n"));
+    const std::pair<const char*, const char*> files[] = {
+        // With 15 digits the real would be written as 1.79769313486232E+0308, past the largest real there is.
+        {"HUGE", "P1\n0 1.7976931348623156E+308\n"},
+        // The ends of the track differ only past their 15th digit, so they would be written alike.
+        {"CLOSE", "F1 2\n 1.0E-0001 0 1.0000000000000002E-0001 0\n 0\n 1\n"},
+    };
     FichierCourant = "C:\\MINE.LYO";
-    user.press(_AltL).choose("EDGE").is_told("* 'Make' (DAT file) is expected to be loaded *");
-    user.press(_AltS).press(_Entree).is_told("* Layout saved as : C:\\MINE.LYO *");
+    for (const auto& [name, records] : files) {
+        write_file(std::string(name) + ".LYO", layout_file(std::string("3 1\n-10 0\n") + records));
+        user.press(_AltL).choose(name).is_told("* 'Make' (DAT file) is expected to be loaded *");
+        user.press(_AltS).press(_Entree).is_told("* Layout saved as : C:\\MINE.LYO *");
+    }
     run();
     EXPECT_EQ(ListeRails.size(), 3U);
+    EXPECT_TRUE(ListeFlexRails.empty());
 }
 
 TEST_F(DiskMenu, OnlyNoReplacesTheLayout) {

@@ -110,6 +110,21 @@ TEST_F(LayoutText, ARealLoadsOnlyWhenItsWrittenFormReadsBack) {
     }
 }
 
+TEST_F(LayoutText, AScaleAtAnEndOfItsRangeComesBackThere) {
+    // A third and a ninth come back from their 15 digits just below themselves, a seventh just above.
+    for (const int smallest : {3, 7, 9}) {
+        SCOPED_TRACE(smallest);
+        home.configure("EchelleMinimale", std::to_string(smallest));
+        start();
+        for (const double scale : {Reglages.EchelleMinimale, Reglages.EchelleMaximale}) {
+            Definir_Echelle(scale);
+            const std::string saved = layout_text();
+            load(saved);
+            EXPECT_EQ(layout_text(), saved);
+        }
+    }
+}
+
 TEST_F(LayoutText, WhatWouldMisleadTheProgramIsRefused) {
     const std::string line = "0 0 1 0 0\n";
     const std::string faults[] = {
@@ -122,6 +137,8 @@ TEST_F(LayoutText, WhatWouldMisleadTheProgramIsRefused) {
         "R$\n0 0 2 11 1 21\n" + line + line,                 // nor such a pair
         "F1 11\n0 0 1 1\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n", // too many coefficients
         "F1 0\n3 4 3 4\n",                                   // no chord
+        "F1 0\n0.1 0 0.10000000000000002 0\n",               // nor once written with 15 digits
+        "F1 0\n0 0 1.7976931348623157E+308 0\n",             // an end that cannot be written
         "M1\n0 0 inf\n",
         "M1\n0 nan 1\n",
         "M1\n0 1E+0999 1\n",
