@@ -251,12 +251,12 @@ void read_catalogue(const std::string& file) {
         fail("a piece added to a catalogue that loads makes it unreadable");
 
     // Each piece laid on a row, beside the example if it can be read with these pieces; then drawn, exported, saved
-    // and loaded again.
+    // and loaded again. A piece is laid by its reference, as the user lays it: of two namesakes, the first comes.
     const TypeCatalogue ancien = std::exchange(Catalogue, *catalogue);
     Detruire_Reseau();
     constexpr std::size_t MaxPieces = 40;
     for (std::size_t i = 0; i < std::min(Catalogue.ListeMemRails.size(), MaxPieces); ++i)
-        Rails::Inserer(Construire_Rail(Catalogue.ListeMemRails[i], {{40.0 * i, 0}, 0}, 1));
+        lay(Catalogue.ListeMemRails[i].Reference, {{40.0 * i, 0}, 0});
     if (auto lu = example())
         Fusionner_Reseau(std::move(*lu));
     Tracer_Reseau(true);
@@ -340,6 +340,12 @@ void write_seeds(const fs::path& directory) {
     const std::string station_dcc = contents_of(fs::path(EXAMPLES_DIR) / "STATION.DCC");
     write_seed(directory, Reader::configuration, "configuration", shipped(FichierCFG));
     write_seed(directory, Reader::catalogue, "catalogue", shipped("C-TRACK.DAT"));
+    // Two pieces of one reference, of which only the first is ever laid.
+    const TypeCatalogue namesakes{
+        "Make",
+        "cm",
+        {{"W1", Normal, TypeClasse::Droit, {{18, 0}}}, {"W1", Normal, TypeClasse::AiguilSimple, {{18, 0}, {30, 30}}}}};
+    write_seed(directory, Reader::catalogue, "namesakes", Texte_Catalogue(namesakes));
     write_seed(directory, Reader::layout_file, "layout_file", station);
     write_seed(directory, Reader::layout_text, "layout_text", unpacked(station, FichierLYO.entete));
     write_seed(directory, Reader::digital_file, "digital_file", station_dcc);
