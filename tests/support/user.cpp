@@ -57,8 +57,10 @@ User& User::press(Touche key, int times) {
 User& User::press_together(std::initializer_list<Touche> keys) {
     press(*keys.begin());
     std::vector<host::Event> rest;
-    for (auto key = keys.begin() + 1; key != keys.end(); ++key)
+    for (auto key = keys.begin() + 1; key != keys.end(); ++key) {
         rest.push_back(key_event(*key));
+        script_.back().description += ", and at once " + std::to_string(*key);
+    }
     return at_once([rest] { return rest; });
 }
 
