@@ -38,6 +38,19 @@ std::optional<std::string> Nom_Complet(const GenreFichier& genre, const std::str
     return NomFichier_Valide(complet, true) ? std::optional(complet) : std::nullopt;
 }
 
+/// The bytes of the file, packed by way of the temporary file. Nothing unless they read back, header, make and text, as
+/// a load will read them, and the text is sound.
+std::optional<std::string> Rediger_Fichier(const GenreFichier& genre, std::string_view texte, const Analyseur& relire) {
+    const auto ecrit = Passer_Par_FichierTMP(texte);
+    if (ecrit != texte || !relire(texte))
+        return std::nullopt;
+    std::string fichier = Compresser(genre.entete, Catalogue.NomMarqueDAT, *ecrit);
+    const auto relu = Decompresser(fichier, genre.entete);
+    if (!relu || relu->marque != Catalogue.NomMarqueDAT || relu->texte != texte)
+        return std::nullopt;
+    return fichier;
+}
+
 } // namespace
 
 std::optional<std::string> Demander_Nom(const GenreFichier& genre, const std::string& courant) {
@@ -51,8 +64,8 @@ void Sauvegarder_Fichier(const GenreFichier& genre, std::string_view nom, std::s
     if (!complet)
         return;
     const bool sauve = Patienter([&] {
-        const std::string texte = rediger();
-        return relire(texte) && Compresser_Fichier(*complet, genre.entete, texte);
+        const auto fichier = Rediger_Fichier(genre, rediger(), relire);
+        return fichier && pc::disk::replace_file(*complet, *fichier);
     });
     if (!sauve)
         return Fenetre_Erreur("* Error(s) while saving " + std::string(genre.nom) + " *");
@@ -81,11 +94,6 @@ std::optional<std::string> Charger_Fichier(const GenreFichier& genre, const Anal
 
 void Signaler_ErreurLecture(std::string_view nom) {
     Fenetre_Erreur("* Error(s) while reading " + StrMax(nom, NomMontre) + " *");
-}
-
-bool Compresser_Fichier(std::string_view nom, std::string_view entete, std::string_view texte) {
-    const auto relu = Passer_Par_FichierTMP(texte);
-    return relu == texte && pc::disk::replace_file(nom, Compresser(entete, Catalogue.NomMarqueDAT, *relu));
 }
 
 } // namespace Disque

@@ -34,7 +34,4 @@ std::optional<std::string> Charger_Fichier(const GenreFichier& genre, const Anal
 /// The error box for a file that cannot be read.
 void Signaler_ErreurLecture(std::string_view nom);
 
-/// Packs a text, by way of the temporary file. The file it replaces stays until the new one is complete.
-bool Compresser_Fichier(std::string_view nom, std::string_view entete, std::string_view texte);
-
 } // namespace Disque

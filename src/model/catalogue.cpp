@@ -27,6 +27,10 @@ TypeDonnee Lire_Donnee(LecteurTexte& lecteur, std::string_view reference) {
 
 } // namespace
 
+std::string Marque_Ligne(std::string_view ligne) {
+    return std::string(ligne.substr(0, std::min(ligne.find('\r'), std::size_t{MaxChaine})));
+}
+
 const TypeDonnee* Chercher(std::string_view reference) {
     const auto donnee = std::ranges::find(Catalogue.ListeMemRails, reference, &TypeDonnee::Reference);
     return donnee == Catalogue.ListeMemRails.end() ? nullptr : &*donnee;
@@ -39,7 +43,7 @@ std::string Texte_Longueur(double longueur) {
 std::optional<TypeCatalogue> Analyser_Catalogue(std::string_view texte) {
     LecteurTexte lecteur(texte, MaxGrandeur);
     lecteur.Exiger(lecteur.Ligne() == EnteteFichierDAT);
-    TypeCatalogue catalogue{std::string(lecteur.Ligne().substr(0, MaxChaine)), StrTab(lecteur.Ligne(), MaxUnite)};
+    TypeCatalogue catalogue{Marque_Ligne(lecteur.Ligne()), StrTab(lecteur.Ligne(), MaxUnite)};
     while (!lecteur.Fini()) {
         const std::string_view ligne = lecteur.Ligne();
         if (ligne == FinFichierDAT)

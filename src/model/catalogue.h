@@ -41,6 +41,10 @@ struct TypeCatalogue {
 
 inline TypeCatalogue Catalogue;
 
+/// The make that a catalogue's second line names. A layout file holds it on a line that its reader ends at the first
+/// CR, so the make ends there too.
+std::string Marque_Ligne(std::string_view ligne);
+
 /// The first entry of that reference, or null.
 const TypeDonnee* Chercher(std::string_view reference);
 

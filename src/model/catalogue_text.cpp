@@ -34,7 +34,7 @@ std::optional<TypeCopie> Copier_Catalogue(std::string_view fichier) {
         return std::nullopt;
     const std::string_view marque = lecteur.Ligne();
     const std::string_view unite = lecteur.Ligne().substr(0, MaxUnite);
-    TypeCopie copie{{std::string(marque.substr(0, MaxChaine)), std::string(unite)}, Texte_Entete(marque, unite)};
+    TypeCopie copie{{Marque_Ligne(marque), std::string(unite)}, Texte_Entete(marque, unite)};
     while (!lecteur.Fini()) {
         const std::string_view ligne = lecteur.Ligne();
         if (ligne == FinFichierDAT)

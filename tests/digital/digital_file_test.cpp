@@ -1,6 +1,7 @@
 #include "digital/digital_file.h"
 
 #include "digital/editors.h"
+#include "model/catalogue.h"
 #include "model/layout.h"
 
 namespace {
@@ -86,6 +87,20 @@ TEST_F(DigitalFile, WhatALayoutFileKeepsTheDigitalDataKeepsToo) {
     load(text);
     load(saved_text());
     EXPECT_TRUE(saved_text() == text);
+}
+
+TEST_F(DigitalFile, AMakeWithACarriageReturnIsKeptAsFarAsTheFileHoldsItAndTheDataOpensAgain) {
+    std::string catalogue = contents_of(PROGRAM_DIR "/C-TRACK.DAT");
+    Catalogue = Analyser_Catalogue(catalogue.replace(catalogue.find(" C track"), 1, "\r")).value();
+    saved_text();
+    EXPECT_THAT(contents_of(home.path() / "DEPOT.DCC"),
+                testing::StartsWith(std::string(FichierDCC.entete) + "\r\nMaerklin H0\r\n\x1A\xA0"));
+    Detruire_Reseau();
+    user.choose("DEPOT");
+    run(Charger_DCCReseau);
+    EXPECT_EQ(FichierDCCCourant, "C:\\DEPOT.DCC");
+    EXPECT_EQ(ListeRails.size(), 4U);
+    EXPECT_EQ(ListeLocosDCC.size(), 2U);
 }
 
 TEST_F(DigitalFile, ADamagedFileIsRefusedAndChangesNothing) {

@@ -1,4 +1,5 @@
 #include "model/baseboard.h"
+#include "model/catalogue.h"
 #include "model/layout.h"
 #include "model/selection.h"
 #include "platform/settings.h"
@@ -91,6 +92,31 @@ TEST_F(DiskMenu, ADamagedOrForeignFileChangesNothing) {
     EXPECT_EQ(ListeRails.size(), 3U);
     EXPECT_EQ(FichierCourant, "C:\\MINE.LYO");
     EXPECT_EQ(files().size(), 3U);
+}
+
+TEST_F(DiskMenu, ASaveThatWouldNotReadBackAsWrittenLeavesTheOldFile) {
+    write_file("PLAN.LYO", "old");
+    // No catalogue gives a make such a line: its file would hold "Maerklin" alone.
+    Catalogue.NomMarqueDAT = "Maerklin\rH0";
+    user.press(_AltS).enter("plan").press('Y').is_told("* Error(s) while saving layout *");
+    run();
+    EXPECT_EQ(contents_of("PLAN.LYO"), "old");
+    EXPECT_EQ(FichierCourant, "");
+}
+
+TEST_F(DiskMenu, AMakeWithACarriageReturnIsKeptAsFarAsTheFileHoldsItAndTheLayoutOpensAgain) {
+    std::string catalogue = contents_of(PROGRAM_DIR "/C-TRACK.DAT");
+    write_file("CR.DAT", catalogue.replace(catalogue.find(" C track"), 1, "\r"));
+    write_file("PLAN.LYO", layout_file(one_straight));
+    user.press(_AltD).press('Y').choose("CR").is_told("* New DAT File : C:\\CR.DAT *");
+    user.press(_AltL).choose("PLAN").press(_AltS).enter("mine").is_told("* Layout saved as : C:\\MINE.LYO *");
+    user.press(_AltL).choose("MINE").press('N');
+    run();
+    EXPECT_EQ(Catalogue.NomMarqueDAT, "Maerklin H0");
+    EXPECT_THAT(contents_of("MINE.LYO"),
+                testing::StartsWith(std::string(FichierLYO.entete) + "\r\nMaerklin H0\r\n\x1A\xA0"));
+    EXPECT_EQ(FichierCourant, "C:\\MINE.LYO");
+    EXPECT_EQ(ListeRails.size(), 1U);
 }
 
 TEST_F(DiskMenu, ALayoutThatCouldNotBeSavedAgainIsNotLoaded) {
