@@ -36,7 +36,8 @@ std::string_view LecteurTexte::Ligne() {
     reste_.remove_prefix(ligne.size() + (derniere ? 0 : 1));
     if (derniere)
         ligne = ligne.substr(0, ligne.find('\x1A'));
-    if (ligne.ends_with('\r'))
+    // A text converted to CR LF twice over ends its lines with CR CR LF.
+    while (ligne.ends_with('\r'))
         ligne.remove_suffix(1);
     return ligne;
 }

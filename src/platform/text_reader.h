@@ -8,8 +8,8 @@
 
 inline namespace CrtBis {
 
-/// Walks the text of a file, whose lines end with CR LF or LF. A CR elsewhere is a character of its line, so a line
-/// written back with CR LF gives the bytes it came from.
+/// Walks the text of a file, whose lines end with LF and any CRs right before it. A CR elsewhere is a character of its
+/// line, so a line written back with CR LF gives the bytes of its content.
 ///
 /// The first fault sticks: from then on the text counts as finished and every number reads as 0, so a record can be
 /// read straight through and `Erreur` tested once at its end.

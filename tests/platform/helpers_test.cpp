@@ -71,13 +71,13 @@ TEST(TextReader, ItsFirstFaultSticks) {
     EXPECT_TRUE(reader.Erreur() && reader.Fini());
 }
 
-TEST(TextReader, ALineEndsOnlyAtItsLineFeedOrTheEndOfTheText) {
-    LecteurTexte reader("note\rkept\r\nCR\r\r\n\rLF\n\nlast\rline\x1Anot read");
-    for (const std::string_view line : {"note\rkept", "CR\r", "\rLF", "", "last\rline"})
+TEST(TextReader, ALineEndsOnlyAtItsLineFeedOrTheEndOfTheTextWithTheCarriageReturnsBeforeThem) {
+    LecteurTexte reader("note\rkept\r\nCR\r\r\n\rLF\n\r\r\r\nlast\rline\r\r\x1Anot read");
+    for (const std::string_view line : {"note\rkept", "CR", "\rLF", "", "last\rline"})
         EXPECT_EQ(reader.Ligne(), line);
     EXPECT_TRUE(reader.Fini());
     // A last line cut short of its line feed.
-    for (const auto& [text, line] : {std::pair{"cut\r", "cut"}, {"cut\rshort", "cut\rshort"}})
+    for (const auto& [text, line] : {std::pair{"cut\r", "cut"}, {"cut\r\r", "cut"}, {"cut\rshort", "cut\rshort"}})
         EXPECT_EQ(LecteurTexte(text).Ligne(), line) << text;
 }
 

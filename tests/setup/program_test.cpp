@@ -2,6 +2,7 @@
 
 #include "model/catalogue.h"
 #include "model/rails.h"
+#include "support/line_ends.h"
 #include "support/real_window.h"
 #include "support/story.h"
 
@@ -190,6 +191,25 @@ TEST_F(Setup, ACatalogueIsCopiedLineForLineWhateverItsPiecesAre) {
     leave();
     run_setup();
     EXPECT_EQ(contents_of("odd.dat"), header + "Odd\r\ncm\r\n" + lines + s18 + end_line);
+}
+
+TEST_F(Setup, ACatalogueIsExtendedWhateverItsLineEnds) {
+    const std::string text = header + "Odd make\r\ncm\r\n\r\nS1\r\n1 1 11\r\n1 0\r\n\r\n" + end_line;
+    const auto& styles = every_line_end();
+    for (std::size_t i = 0; i < styles.size(); ++i) {
+        write_file("odd" + std::to_string(i) + ".dat", styles[i].rewrite(text));
+        extend("odd" + std::to_string(i)).press(_Espace).sees("S1           - Straight").press(_Escape);
+        add(straight);
+        stop("* DAT File adding : OK *");
+    }
+    leave();
+    run_setup();
+    for (std::size_t i = 0; i < styles.size(); ++i) {
+        const std::string lines = styles[i].same_lines ? text : styles[i].rewrite(text);
+        EXPECT_EQ(contents_of("odd" + std::to_string(i) + ".dat"),
+                  lines.substr(0, lines.find(end_line)) + s18 + end_line)
+            << styles[i].name;
+    }
 }
 
 TEST_F(Setup, WhatCannotBeWrittenIsRefusedAndLeftAlone) {

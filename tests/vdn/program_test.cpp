@@ -1,6 +1,6 @@
 #include "vdn/program.h"
 
-#include "model/catalogue.h"
+#include "model/catalogue_text.h"
 #include "pc/mouse_driver.h"
 #include "platform/errors.h"
 #include "platform/heap.h"
@@ -9,6 +9,7 @@
 #include "platform/settings.h"
 #include "platform/view.h"
 #include "platform/wait.h"
+#include "support/line_ends.h"
 #include "support/process.h"
 #include "support/story.h"
 
@@ -83,6 +84,30 @@ TEST_F(Program, TheCatalogueIsLookedForByItsNameInTheProgramDirectory) {
         Initialiser_Systeme({"/S"});
         EXPECT_EQ(Reglages.FichierDAT, loaded ? Fichier_Programme(name) : "") << name;
         EXPECT_EQ(Catalogue.ListeMemRails.empty(), !loaded) << name;
+    }
+}
+
+TEST_F(Program, StartsWithItsConfigurationAndCatalogueWhateverTheirLineEnds) {
+    const fs::path directory = home.own_program_directory();
+    home.configure("Designer", "A. Designer");
+    const std::string configuration = contents_of(directory / "VDN-US.CFG");
+    const std::string catalogue = contents_of(directory / "C-TRACK.DAT");
+    Initialiser_Systeme({"/S"});
+    const TypeReglages expected = Reglages;
+    const TypeCatalogue pieces = Catalogue;
+    ASSERT_GT(pieces.ListeMemRails.size(), 20U);
+    for (const LineEnds& style : every_line_end()) {
+        write_file(directory / "VDN-US.CFG", style.rewrite(configuration));
+        write_file(directory / "C-TRACK.DAT", style.rewrite(catalogue));
+        Catalogue = {};
+        EXPECT_NO_THROW(Initialiser_Systeme({"/S"})) << style.name;
+        EXPECT_EQ(Reglages.Designer, expected.Designer) << style.name;
+        EXPECT_EQ(Reglages.FichierDAT, expected.FichierDAT) << style.name;
+        EXPECT_EQ(Reglages.sbPort, expected.sbPort) << style.name;
+        EXPECT_EQ(std::exchange(Catalogue.NomMarqueDAT, pieces.NomMarqueDAT),
+                  style.same_lines ? "Maerklin H0 C track" : "Maerklin")
+            << style.name;
+        EXPECT_EQ(Texte_Catalogue(Catalogue), Texte_Catalogue(pieces)) << style.name;
     }
 }
 
