@@ -34,20 +34,20 @@ bool same_name(std::string_view a, std::string_view b) {
 }
 
 /// The bytes that a spelling may write as %XX: those that may be no character (below a blank, and from 80h on), the
-/// separators, and the % itself. Only these are read back from %XX, in capitals as the spelling writes them, so a %
-/// before anything else keeps its plain reading: "50%.lyo", "my%20plan.lyo" as fetched files are named, and "%e9.lyo"
-/// stay as they are, and only a % before the code of one of these bytes is spelt %25. NUL is not one: no name holds it,
-/// and a path would end there.
+/// separators, and the % itself. Only these are read back from %XX, so a % before anything else keeps its plain
+/// reading: "50%.lyo" and "my%20plan.lyo", as fetched files are named, stay as they are, and only a % before the code
+/// of one of these bytes is spelt %25. NUL is not one: no name holds it, and a path would end there.
 bool has_code(unsigned char byte) {
     return (byte > 0 && byte < ' ') || byte == '%' || byte == ':' || byte == '\\' || byte >= 0x80;
 }
 
-/// The byte that the start of a text spells as %XX, if it does.
+/// The byte that the start of a text spells as %XX, if it does. The digits are read in either case, as names are
+/// upper-cased on their way in: "%e9" and "%E9" mean one byte, and a real "%e9.lyo" is spelt "%25e9.lyo".
 std::optional<char> code_at(std::string_view text) {
     if (text.size() < 3 || text[0] != '%')
         return std::nullopt;
-    const std::size_t high = hex_digits.find(text[1]);
-    const std::size_t low = hex_digits.find(text[2]);
+    const std::size_t high = hex_digits.find(upper(text[1]));
+    const std::size_t low = hex_digits.find(upper(text[2]));
     if (high == std::string_view::npos || low == std::string_view::npos)
         return std::nullopt;
     const auto byte = static_cast<unsigned char>(high << 4 | low);
@@ -208,6 +208,10 @@ std::vector<host::DirectoryEntry> list(std::string_view directory) {
     for (auto& entry : entries)
         entry.name = spell_name(entry.name);
     return entries;
+}
+
+bool holds_control(std::string_view name) {
+    return std::ranges::any_of(unspell(name), [](unsigned char byte) { return byte < ' '; });
 }
 
 std::optional<std::string> read_file(std::string_view path) {

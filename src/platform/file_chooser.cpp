@@ -259,7 +259,8 @@ std::optional<Rangee> Choisir_Rangee(std::string_view extension, std::string_vie
 bool Nom_BienForme(std::string_view nom) {
     const auto contient = [](std::string_view texte, auto morceau) { return texte.find(morceau) != std::string::npos; };
     const auto [repertoire, base, extension] = pc::disk::split(nom);
-    if (contient(base + extension, ' ') || (contient(repertoire, ' ') && !pc::disk::is_directory(repertoire)))
+    if (contient(base + extension, ' ') || pc::disk::holds_control(base + extension) ||
+        (contient(repertoire, ' ') && !pc::disk::is_directory(repertoire)))
         return false;
     return !contient(nom, ':') ||
            std::ranges::any_of(Drives(), [&](const auto& drive) { return contient(nom, drive); });

@@ -41,7 +41,8 @@ TEST_F(DiskMenu, SavesInCapitalsUnderItsOwnExtensionAndAsksBeforeOverwritingAnot
     user.press(_AltS).enter("plans\\old").press('Y');
     user.is_told("old.lyo *").press(_AltS).enter("nowhere\\x");
     user.is_told("* Can't find such directory *").press(_AltS).enter("a b");
-    user.is_told("* Invalid name of file *");
+    user.is_told("* Invalid name of file *").press(_AltS).enter("ramp%12").is_told("* Invalid name of file *");
+    user.press(_AltS).enter("plans\\%0a").is_told("* Invalid name of file *");
     run();
     EXPECT_THAT(files(), testing::UnorderedElementsAre("plans", "plans/YARD.LYO", "plans/old.lyo"));
     EXPECT_THAT(contents_of("plans/old.lyo"),

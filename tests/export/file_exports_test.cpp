@@ -1,5 +1,7 @@
 #include "exporting.h"
 
+#include "pc/disk.h"
+
 namespace {
 
 using namespace testing;
@@ -28,6 +30,27 @@ TEST_F(FileExports, TheLayoutsOwnNameIsProposedAndItsFolderReached) {
     run();
     EXPECT_THAT(contents_of("my plans/YARD.DXF"), EndsWith("EOF\r\n"));
     EXPECT_THAT(contents_of("my plans/OTHER.DXF"), EndsWith("EOF\r\n"));
+}
+
+TEST_F(FileExports, ANameWritesTheFileThatItSpellsWhateverTheCaseOfItsCodes) {
+    // Layouts opened from the chooser: "gare%e9.lyo", whose % is a character of its name, and one whose name holds the
+    // byte E9.
+    for (const char* layout : {"gare%e9.lyo", "caf\xE9.lyo"}) {
+        write_file(layout, "");
+        user.then([=] { FichierCourant = pc::disk::full_path(pc::disk::from_host(layout)); });
+        reach_dxf_name().press(_Entree).sees("saved as").press(_Espace);
+    }
+    reach_dxf_name().enter("yard%e9").sees("* DXF File saved as : YARD%E9.DXF *").press(_Espace);
+    reach_dxf_name().enter("yard%E9").sees("Overwrite ?").press('Y').sees("saved as").press(_Espace);
+    // No name that a PC writes holds a byte below a blank.
+    for (const char* name : {"ramp%12", "%0A", "tab%09.dxf", "up%1f"})
+        reach_dxf_name().enter(name).sees("* Invalid name of file *").press(_Espace);
+    run();
+    std::vector<std::string> written;
+    for (const auto& entry : fs::directory_iterator("."))
+        written.push_back(entry.path().filename());
+    EXPECT_THAT(written,
+                UnorderedElementsAre("gare%e9.lyo", "GARE%E9.DXF", "caf\xE9.lyo", "CAF\xE9.DXF", "YARD\xE9.DXF"));
 }
 
 TEST_F(FileExports, AFileIsReplacedOnlyWithLeave) {

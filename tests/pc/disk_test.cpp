@@ -80,7 +80,8 @@ TEST_F(Disk, EachNameHasASpellingOfItsOwnThatOpensIt) {
         {"%25E9.lyo", "%2525E9.lyo"},
         {"%\xE9.lyo", "%%E9.lyo"},
         {"%%E9.lyo", "%%25E9.lyo"},
-        {"%e9.lyo", "%e9.lyo"},
+        {"%e9.lyo", "%25e9.lyo"},
+        {"%Ea.lyo", "%25Ea.lyo"},
         {"a\\b:c", "a%5Cb%3Ac"},
         {"%5C%3A", "%255C%253A"},
         {"\x01", "%01"},
@@ -111,12 +112,12 @@ TEST_F(Disk, ASpeltNameLeadsToItsFileInAnyCaseAndOnEitherDrive) {
     write_file("%E9/plan\xE9.lyo", "plan");
     const std::string home_path = from_host(home.path().string());
     for (const std::string& path :
-         {std::string("C:\\%25E9\\plan%E9.lyo"), std::string("c:/%25e9/PLAN%E9.LYO"),
+         {std::string("C:\\%25E9\\plan%E9.lyo"), std::string("c:/%25e9/PLAN%e9.LYO"),
           "Z:" + home_path + "\\%25E9\\Plan%E9.lyo", from_host((home.path() / "%E9/plan\xE9.lyo").string())}) {
         EXPECT_EQ(read_file(path), "plan") << path;
         EXPECT_EQ(full_path(path), "C:\\%25E9\\plan%E9.lyo");
     }
-    EXPECT_TRUE(replace_file("%25E9\\PLAN%E9.LYO", "replaced"));
+    EXPECT_TRUE(replace_file("%25e9\\PLAN%e9.LYO", "replaced"));
     EXPECT_EQ(contents_of("%E9/plan\xE9.lyo"), "replaced");
     EXPECT_THAT(list("%25E9"), testing::SizeIs(1));
 }
