@@ -55,7 +55,8 @@ std::optional<std::string> Rediger_Fichier(const GenreFichier& genre, std::strin
 
 std::optional<std::string> Demander_Nom(const GenreFichier& genre, const std::string& courant) {
     const auto fenetre = Ouvrir_FenetreFichier(genre.titre, 90);
-    return Entrer_Texte({"Save as [" + std::string(genre.extension) + "] :", {4, 2}, 22, MaxChaine, courant});
+    return Entrer_Texte(
+        {"Save as [" + std::string(genre.extension) + "] :", {4, 2}, 22, Longueur_Nom(courant), courant});
 }
 
 void Sauvegarder_Fichier(const GenreFichier& genre, std::string_view nom, std::string& courant,

@@ -31,8 +31,8 @@ std::optional<std::string> Entrer_SousInvite(std::string_view invite, int ligne,
 }
 
 std::optional<std::string> Demander_NomExport(const GenreExport& genre, Garde fenetre) {
-    const auto saisi =
-        Entrer_SousInvite(genre.invite, genre.ligne, MaxChaine, Avec_Extension(FichierCourant, genre.extension));
+    const std::string propose = Avec_Extension(FichierCourant, genre.extension);
+    const auto saisi = Entrer_SousInvite(genre.invite, genre.ligne, Longueur_Nom(propose), propose);
     fenetre.Terminer();
     if (!saisi)
         return std::nullopt;

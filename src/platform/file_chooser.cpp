@@ -310,6 +310,10 @@ void Signaler_NomInvalide() {
     Fenetre_Erreur("* Invalid name of file *");
 }
 
+int Longueur_Nom(std::string_view propose) {
+    return std::max(MaxChaine, Longueur(propose));
+}
+
 bool NomFichier_Valide(std::string_view nom, bool questionEcraser) {
     if (!Nom_BienForme(nom)) {
         Signaler_NomInvalide();

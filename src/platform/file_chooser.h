@@ -25,6 +25,10 @@ std::optional<std::string> Choisir_Fichier(std::string_view extension);
 std::optional<std::string> Choisir_Fichier(std::string_view extension, std::string_view repertoire,
                                            std::string_view erreur);
 
+/// How many characters an entry of a file's name takes when it proposes `propose`: a path proposed cut would name
+/// another file.
+int Longueur_Nom(std::string_view propose);
+
 void Signaler_NomInvalide();
 
 /// Whether a file may be written under this name. If not, the user has been told, or has declined to overwrite.

@@ -2,6 +2,7 @@
 #include "model/catalogue.h"
 #include "model/layout.h"
 #include "model/selection.h"
+#include "pc/disk.h"
 #include "platform/settings.h"
 #include "platform/view.h"
 #include "support/layouts.h"
@@ -118,6 +119,18 @@ TEST_F(DiskMenu, AMakeWithACarriageReturnIsKeptAsFarAsTheFileHoldsItAndTheLayout
                 testing::StartsWith(std::string(FichierLYO.entete) + "\r\nMaerklin H0\r\n\x1A\xA0"));
     EXPECT_EQ(FichierCourant, "C:\\MINE.LYO");
     EXPECT_EQ(ListeRails.size(), 1U);
+}
+
+TEST_F(DiskMenu, TheProposalOfALongPathIsNotCutSoItSavesTheFileThatWasOpened) {
+    // Each byte of a name that the PC cannot show takes three characters.
+    const fs::path file = "Планы железной дороги/Главная линия/Станция Кингсбридж/planning.lyo";
+    write_file(file, "old");
+    FichierCourant = pc::disk::full_path(pc::disk::from_host((home.path() / file).string()));
+    ASSERT_GT(FichierCourant.size(), 300U);
+    user.press(_AltS).sees("SAVE LAYOUT AS").press(_Entree).is_told("planning.lyo *");
+    run();
+    EXPECT_THAT(contents_of(file), testing::StartsWith(std::string(FichierLYO.entete)));
+    EXPECT_EQ(files().size(), 4U);
 }
 
 TEST_F(DiskMenu, ALayoutThatCouldNotBeSavedAgainIsNotLoaded) {

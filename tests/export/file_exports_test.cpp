@@ -53,6 +53,17 @@ TEST_F(FileExports, ANameWritesTheFileThatItSpellsWhateverTheCaseOfItsCodes) {
                 UnorderedElementsAre("gare%e9.lyo", "GARE%E9.DXF", "caf\xE9.lyo", "CAF\xE9.DXF", "YARD\xE9.DXF"));
 }
 
+TEST_F(FileExports, TheProposalOfALongPathIsNotCutSoItNamesTheLayoutsFolder) {
+    // Each byte of a name that the PC cannot show takes three characters.
+    const fs::path folder = "Планы железной дороги/Главная линия/Станция Кингсбридж";
+    fs::create_directories(folder);
+    FichierCourant = pc::disk::full_path(pc::disk::from_host((home.path() / folder / "planning.lyo").string()));
+    ASSERT_GT(FichierCourant.size(), 300U);
+    reach_dxf_name().press(_Entree).sees("PLANNING.DXF *").press(_Espace);
+    run();
+    EXPECT_THAT(contents_of(folder / "PLANNING.DXF"), EndsWith("EOF\r\n"));
+}
+
 TEST_F(FileExports, AFileIsReplacedOnlyWithLeave) {
     write_file("plan.dxf", "old");
     reach_dxf_name().enter("plan").sees("Overwrite ?").press('N');
