@@ -81,7 +81,12 @@ TEST_F(RealRun, DrivesTheStationThrowsATurnoutAndSeesAContact) {
 
     window.start({"VDN", "/S"}, {.environment = {{"VDN_COM1", interface.device()}}}).sees("WELCOME");
     window.press("alt+c").sees("Continue anyway").type("y").sees("already-defined locos");
-    window.press("alt+d").sees("STATION").press("Return").sees_no("LOAD FILE");
+    const graphics::Canvas empty = window.screen();
+    window.press("alt+d")
+        .sees("STATION")
+        .press("Return")
+        .sees_no("LOAD FILE")
+        .sees_change(empty, RealWindow::plan_pixels);
     window.press("alt+r").sees("COM1: [").press("Return").sees("seems to be correct").press("Return").sees("SUSPENDED");
     window.press("alt+r").sees("safe but slow").type("y").sees("RUNNING");
     settle();

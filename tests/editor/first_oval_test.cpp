@@ -4,7 +4,6 @@
 #include "support/real_window.h"
 #include "support/story.h"
 
-#include <numeric>
 #include <thread>
 
 namespace {
@@ -12,21 +11,13 @@ namespace {
 // The program inside the test only says where things are shown, and reads what the real one saved.
 using FirstOval = Story;
 
-/// More than a cursor has, fewer than the oval.
-constexpr std::ptrdiff_t plan_pixels = 1000;
-
-std::ptrdiff_t changed_pixels(const graphics::Canvas& screen, const graphics::Canvas& before) {
-    return std::transform_reduce(screen.pixels().begin(), screen.pixels().end(), before.pixels().begin(),
-                                 std::ptrdiff_t{0}, std::plus{}, std::not_equal_to{});
-}
-
 TEST_F(FirstOval, IsLaidAsTheHelpSaysThenSavedLoadedAndMerged) {
     RealWindow window(home);
     window.start({"VDN", "/S"}).sees("WELCOME").press("alt+e").sees("No Reference");
     // Each key once the one before has been answered: the editor drops the keys typed while it works.
     const auto answered = [&](const std::string& key) {
         const graphics::Canvas before = window.screen();
-        window.press(key).until(key + " answered", [&] { return changed_pixels(window.screen(), before) > 0; });
+        window.press(key).sees_change(before);
     };
     const auto choose_first = [&](const std::string& key, const std::string& reference) {
         window.press(key).sees("Characteristics").press("Return").sees(reference + "        [1,Nm,ON]");
@@ -53,9 +44,7 @@ TEST_F(FirstOval, IsLaidAsTheHelpSaysThenSavedLoadedAndMerged) {
 
     window.start({"VDN", "/S"}).sees("WELCOME").press("alt+d").sees("<DISK ACCESS>");
     const graphics::Canvas empty = window.screen();
-    window.press("alt+l").sees("OVAL").press("Return").sees_no("LOAD FILE").until("see the plan", [&] {
-        return changed_pixels(window.screen(), empty) > plan_pixels;
-    });
+    window.press("alt+l").sees("OVAL").press("Return").sees_no("LOAD FILE").sees_change(empty, RealWindow::plan_pixels);
     window.press("alt+l").sees("OVAL").press("Return").sees("CONFIRMATION").type("y").sees_no("CONFIRMATION");
     window.press("alt+s").sees("Save as").type("twice").press("Return").sees("TWICE.LYO *");
 

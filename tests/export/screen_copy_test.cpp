@@ -257,7 +257,10 @@ TEST(RealPrinting, ASignalEndsTheProgramWhileItWaitsForThePrinter) {
     std::filesystem::copy(EXAMPLES_DIR "/STATION.LYO", home.path());
     RealWindow window(home);
     window.start({"VDN", "/S"}).sees("WELCOME").move({5, 400});
-    window.press("alt+d").sees("DAT File").press("alt+l").sees("STATION").press("Return").sees_no("STATION");
+    window.press("alt+d").sees("DAT File");
+    const graphics::Canvas empty = window.screen();
+    window.press("alt+l").sees("STATION").press("Return").sees_no("STATION").sees_change(empty,
+                                                                                         RealWindow::plan_pixels);
     window.press("Escape").sees("<Main").press("alt+x").sees("EXPORT TO").click("Epson").press("Return");
     window.sees("CONFIRMATION").type("y").sees("PORT").press("Return");
     window.sees("title").press("Return").sees("designer").press("Return").sees("date").press("Return").sees("PROGRESS");

@@ -3,6 +3,7 @@
 #include "support/screen_reader.h"
 
 #include <csignal>
+#include <numeric>
 #include <stdexcept>
 
 namespace {
@@ -116,6 +117,14 @@ RealWindow& RealWindow::until(const std::string& description, const std::functio
     write_file(picture, contents_of(screen_file_));
     throw std::runtime_error("the user could not " + description + "\nThe screen at that moment: " + picture.string() +
                              "\n" + program_->output() + program_->errors());
+}
+
+RealWindow& RealWindow::sees_change(const graphics::Canvas& before, std::ptrdiff_t pixels) {
+    return until("see a change of more than " + to_string(pixels) + " pixels", [&] {
+        const graphics::Canvas now = screen();
+        return std::transform_reduce(now.pixels().begin(), now.pixels().end(), before.pixels().begin(),
+                                     std::ptrdiff_t{0}, std::plus{}, std::not_equal_to{}) > pixels;
+    });
 }
 
 graphics::Canvas RealWindow::screen() const {

@@ -29,6 +29,12 @@ public:
     RealWindow& sees(const std::string& text);
     RealWindow& sees_no(const std::string& text);
     RealWindow& until(const std::string& description, const std::function<bool()>& condition);
+    /// Waits until more than `pixels` pixels differ from `before`. A menu drops the keys typed while it works, so the
+    /// next key waits for the answer to the last.
+    RealWindow& sees_change(const graphics::Canvas& before, std::ptrdiff_t pixels = 0);
+
+    /// More than the cursor covers, and fewer than any plan that a test loads.
+    static constexpr std::ptrdiff_t plan_pixels = 1000;
 
     /// What the server shows. Its colours are numbered as they come, not as in the program.
     graphics::Canvas screen() const;
