@@ -46,6 +46,15 @@ TEST_F(Upgrade, ChangesTheVersionAndNothingElse) {
     EXPECT_THAT(outcome.output, EndsWith("UNCOUPLR.TXT for further information.\n\n" + last_lines));
 }
 
+TEST_F(Upgrade, ANameIsTheFileOfThatNameThoughItsCodesAreUpperCased) {
+    // Read as a line feed, the name would match both files in some case, and the one with the line feed comes first.
+    write_file("plan%0a.lyo", old_layout);
+    write_file("plan\n.lyo", old_layout);
+    EXPECT_EQ(run_program(upgrade, {.input = "2plan%0a.lyo\n 3"}).status, 0);
+    EXPECT_EQ(contents_of("plan%0a.lyo"), new_layout);
+    EXPECT_EQ(contents_of("plan\n.lyo"), old_layout);
+}
+
 TEST_F(Upgrade, RefusesWhatItCannotConvertAndLeavesItAlone) {
     write_file("NEW.DAT", new_catalogue);
     write_file("SHORT.DAT", old_catalogue.substr(0, 38));
