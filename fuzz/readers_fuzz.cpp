@@ -346,10 +346,21 @@ void write_seeds(const fs::path& directory) {
         "cm",
         {{"W1", Normal, TypeClasse::Droit, {{18, 0}}}, {"W1", Normal, TypeClasse::AiguilSimple, {{18, 0}, {30, 30}}}}};
     write_seed(directory, Reader::catalogue, "namesakes", Texte_Catalogue(namesakes));
+    // Fields one character short of their lengths, and a CR after each: their lines are cut just after it.
+    const std::string cut = "\rX\r\n";
+    write_seed(directory, Reader::catalogue, "cut_fields",
+               std::string(EnteteFichierDAT) + "\r\nMake\r\nc" + cut + "S1234567890" + cut + "1 1 11\r\n18 0\r\n\r\n" +
+                   std::string(FinFichierDAT) + "\r\n");
+    const std::string text(49, 'a'), name(19, 'n'), sound(254, 'H');
     write_seed(directory, Reader::layout_file, "layout_file", station);
     write_seed(directory, Reader::layout_text, "layout_text", unpacked(station, FichierLYO.entete));
+    write_seed(directory, Reader::layout_text, "cut_fields",
+               unpacked(station, FichierLYO.entete) + "A0\r\n" + text + cut + "1 2 0 0 1\r\n");
     write_seed(directory, Reader::digital_file, "digital_file", station_dcc);
     write_seed(directory, Reader::digital_text, "digital_text", unpacked(station_dcc, FichierDCC.entete));
+    std::string digital = unpacked(station_dcc, FichierDCC.entete);
+    digital.insert(digital.find("\r\nS496") + 2, "L\r\n5 " + name + cut + sound + cut + "0 10\r\n0\r\n");
+    write_seed(directory, Reader::digital_text, "cut_fields", digital);
     write_seed(directory, Reader::icons, "icons", shipped(FichierGPH));
     write_seed(directory, Reader::help, "help", shipped(FichierHLP));
     write_seed(directory, Reader::picture, "picture", shipped("IMAGE.FND"));

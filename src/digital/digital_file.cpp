@@ -8,6 +8,7 @@
 #include "model/rail_routes.h"
 #include "pc/disk.h"
 #include "platform/text.h"
+#include "platform/text_reader.h"
 
 #include <algorithm>
 #include <map>
@@ -67,7 +68,7 @@ TypeElectroDCC Charger_Electro(LecteurTexte& fichier) {
         fichier.Exiger(adresse != 0);
     }
     fichier.Fin_Ligne();
-    electro.NomElectro = fichier.Ligne().substr(0, MaxNomDCC);
+    electro.NomElectro = fichier.Ligne(MaxNomDCC);
     electro.NbPos = fichier.Entier(1, NbPosMax);
     electro.NumPosActive = fichier.Entier(1, electro.NbPos);
     fichier.Fin_Ligne();
@@ -114,8 +115,8 @@ void Sauver_Loco(EcrivainTexte& fichier, const TypeLocoDCC& loco) {
 TypeLocoDCC Charger_Loco(LecteurTexte& fichier) {
     TypeLocoDCC loco{.Adresse = fichier.Entier(MinAdrLoco, MaxAdrLoco)};
     if (const std::string_view suite = fichier.Ligne(); !suite.empty())
-        loco.NomLoco = suite.substr(1, MaxNomDCC);
-    const auto son = pc::disk::split(fichier.Ligne().substr(0, MaxChaine));
+        loco.NomLoco = Champ(suite.substr(1), MaxNomDCC);
+    const auto son = pc::disk::split(fichier.Ligne(MaxChaine));
     loco.FichierVOC = son.name + son.extension; // a directory could lead away from the sounds
     const int vitesse = fichier.Entier(0, MaxVitesseLocoDCC);
     loco.MaxVitesse = fichier.Entier(1, MaxVitesseLocoDCC);

@@ -75,7 +75,7 @@ TypeElement Charger_Element(LecteurTexte& fichier, bool avecCourbe) {
 
 /// The file does not say which elements are curved: the catalogue does.
 TypeRail Charger_Rail(LecteurTexte& fichier) {
-    TypeRail rail{std::string(fichier.Ligne().substr(0, MaxNomRef)), fichier.Coordonnees()};
+    TypeRail rail{std::string(fichier.Ligne(MaxNomRef)), fichier.Coordonnees()};
     const std::size_t nbreElement = fichier.Octet();
     rail.NumEltActif = fichier.Octet();
     rail.Statut = fichier.Octet();
@@ -145,8 +145,8 @@ TypeAnnotation Charger_Annotation(LecteurTexte& fichier) {
         return {Charger_QuatrePoints(fichier)};
     if (statut != StatutTexte)
         return {AutreAnnotation{statut}};
-    Annotation texte{std::string(fichier.Ligne().substr(0, MaxDimAnnot)), fichier.Coordonnees(), fichier.Octet(),
-                     fichier.Octet(), fichier.Reel()};
+    Annotation texte{std::string(fichier.Ligne(MaxDimAnnot)), fichier.Coordonnees(), fichier.Octet(), fichier.Octet(),
+                     fichier.Reel()};
     fichier.Fin_Ligne();
     return {std::move(texte)};
 }

@@ -11,7 +11,7 @@ inline namespace MemRails {
 namespace {
 
 TypeDonnee Lire_Donnee(LecteurTexte& lecteur, std::string_view reference) {
-    TypeDonnee donnee{std::string(reference.substr(0, MaxNomRef))};
+    TypeDonnee donnee{std::string(Champ(reference, MaxNomRef))};
     const std::size_t nbreElement = lecteur.Octet();
     donnee.Statut = lecteur.Octet();
     donnee.Classe = TypeClasse{lecteur.Octet()};
@@ -43,7 +43,7 @@ std::string Texte_Longueur(double longueur) {
 std::optional<TypeCatalogue> Analyser_Catalogue(std::string_view texte) {
     LecteurTexte lecteur(texte, MaxGrandeur);
     lecteur.Exiger(lecteur.Ligne() == EnteteFichierDAT);
-    TypeCatalogue catalogue{Marque_Ligne(lecteur.Ligne()), StrTab(lecteur.Ligne(), MaxUnite)};
+    TypeCatalogue catalogue{Marque_Ligne(lecteur.Ligne()), StrTab(lecteur.Ligne(MaxUnite), MaxUnite)};
     while (!lecteur.Fini()) {
         const std::string_view ligne = lecteur.Ligne();
         if (ligne == FinFichierDAT)

@@ -33,7 +33,7 @@ std::optional<TypeCopie> Copier_Catalogue(std::string_view fichier) {
     if (lecteur.Ligne() != EnteteFichierDAT)
         return std::nullopt;
     const std::string_view marque = lecteur.Ligne();
-    const std::string_view unite = lecteur.Ligne().substr(0, MaxUnite);
+    const std::string_view unite = lecteur.Ligne(MaxUnite);
     TypeCopie copie{{Marque_Ligne(marque), std::string(unite)}, Texte_Entete(marque, unite)};
     while (!lecteur.Fini()) {
         const std::string_view ligne = lecteur.Ligne();

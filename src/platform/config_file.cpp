@@ -87,10 +87,10 @@ TypeReglages Analyser_Configuration(std::string_view texte) {
 
     TypeReglages r;
     r.NiveauUtilisation = fichier.Lire_Octet();
-    r.Designer = fichier.Lire_LigneConfig().substr(0, MaxDesigner);
+    r.Designer = Champ(fichier.Lire_LigneConfig(), MaxDesigner);
     r.FichierDAT = StrMaj(fichier.Lire_LigneConfig());
     r.DemiLargeurRail = fichier.Lire_EntierConfig() / 100.0;
-    r.PiloteGraphique = StrMaj(fichier.Lire_LigneConfig().substr(0, MaxPiloteGraphique));
+    r.PiloteGraphique = StrMaj(Champ(fichier.Lire_LigneConfig(), MaxPiloteGraphique));
     if (const std::string drives = StrMaj(fichier.Lire_LigneConfig()); drives != "AUTO")
         r.ListeDrives = drives;
     Lire_Echelles(fichier, r);

@@ -14,6 +14,13 @@ bool Est_Blanc(char c) {
 
 } // namespace
 
+std::string_view Champ(std::string_view ligne, std::size_t longueur) {
+    ligne = ligne.substr(0, longueur);
+    while (ligne.ends_with('\r'))
+        ligne.remove_suffix(1);
+    return ligne;
+}
+
 void LecteurTexte::Exiger(bool condition) {
     if (!condition) {
         erreur_ = true;
@@ -40,6 +47,10 @@ std::string_view LecteurTexte::Ligne() {
     while (ligne.ends_with('\r'))
         ligne.remove_suffix(1);
     return ligne;
+}
+
+std::string_view LecteurTexte::Ligne(std::size_t longueur) {
+    return Champ(Ligne(), longueur);
 }
 
 void LecteurTexte::Fin_Ligne() {

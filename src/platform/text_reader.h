@@ -8,6 +8,10 @@
 
 inline namespace CrtBis {
 
+/// A field that a line holds: at most `longueur` characters of it, and never ending in a CR. A field is written back on
+/// a line of its own, whose end a CR before it would join, and the field would not read back as it was.
+std::string_view Champ(std::string_view ligne, std::size_t longueur);
+
 /// Walks the text of a file, whose lines end with LF and any CRs right before it. A CR elsewhere is a character of its
 /// line, so a line written back with CR LF gives the bytes of its content.
 ///
@@ -28,6 +32,8 @@ public:
     char Caractere();
     /// The rest of the line, without its end.
     std::string_view Ligne();
+    /// The rest of the line as a field of at most `longueur` characters (see `Champ`).
+    std::string_view Ligne(std::size_t longueur);
     /// Skips the rest of the line, which must have an end: without one, its last number may have been cut.
     void Fin_Ligne();
     /// Skips blanks and line ends.

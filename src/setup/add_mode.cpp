@@ -7,6 +7,7 @@
 #include "platform/list_menu.h"
 #include "platform/settings.h"
 #include "platform/text.h"
+#include "platform/text_reader.h"
 #include "setup/main_screen.h"
 #include "setup/piece_dialog.h"
 
@@ -33,10 +34,12 @@ public:
         for (const std::string& ligne : edition_.lignes) {
             if (ligne.size() < 2)
                 continue;
+            // As VDN will read it, so that no piece is added under a reference that a piece of the file has there.
+            const std::string reference(Champ(ligne, MaxNomRef));
             switch (ligne.front()) {
-            case DroitChr: Inscrire(ligne, "Straight"); break;
-            case CourbeChr: Inscrire(ligne, "Curve"); break;
-            case AiguillageChr: Inscrire(ligne, "Switch"); break;
+            case DroitChr: Inscrire(reference, "Straight"); break;
+            case CourbeChr: Inscrire(reference, "Curve"); break;
+            case AiguillageChr: Inscrire(reference, "Switch"); break;
             default: break;
             }
         }

@@ -103,6 +103,28 @@ TEST_F(DigitalFile, AMakeWithACarriageReturnIsKeptAsFarAsTheFileHoldsItAndTheDat
     EXPECT_EQ(ListeLocosDCC.size(), 2U);
 }
 
+TEST_F(DigitalFile, AFieldCutJustAfterACarriageReturnLoadsSavesAndLoadsAgainAsItWasRead) {
+    // Each field one character short of its length, so that a CR after it falls at the cut. The reference is cut so in
+    // the catalogue too.
+    const std::string catalogue = contents_of(PROGRAM_DIR "/C-TRACK.DAT");
+    Catalogue = Analyser_Catalogue(replaced(catalogue, "\r\nS24172\r\n", "\r\nS2417200000\rX\r\n")).value();
+    lay("S2417200000", {{0, 80}});
+    const std::string reference = "S2417200000", electro(19, 'e'), loco(19, 'l'), sound(254, 'H'), text(49, 'a');
+    const std::string saved = replaced(
+        replaced(replaced(saved_text(), "Yard\r\n", electro + "\r\n"), "Red Arrow\r\nHORN", loco + "\r\n" + sound),
+        "L\r\n3 ",
+        "A0\r\n" + text + "\r\n 1.00000000000000E+0000  2.00000000000000E+0000 0 0  1.00000000000000E+0000\r\nL\r\n3 ");
+    load(saved);
+    const std::string again = saved_text();
+    for (const std::string& field : {reference, electro, loco, sound, text})
+        // A line that holds more than its field, and the field as an earlier version saved it, CR and all.
+        for (const char* rest : {"X", ""}) {
+            SCOPED_TRACE(field + rest);
+            load(replaced(saved, field + "\r\n", field + '\r' + rest + "\r\n"));
+            EXPECT_TRUE(saved_text() == again);
+        }
+}
+
 TEST_F(DigitalFile, ADamagedFileIsRefusedAndChangesNothing) {
     const std::string text = saved_text();
     const std::pair<const char*, const char*> damages[] = {

@@ -212,6 +212,25 @@ TEST_F(Setup, ACatalogueIsExtendedWhateverItsLineEnds) {
     }
 }
 
+TEST_F(Setup, AFieldCutJustAfterACarriageReturnReadsAlikeBeforeAndAfterTheCatalogueIsExtended) {
+    // The unit and the reference are one character short of their lengths, a CR and more after them.
+    const std::string text = header + "Odd\r\nc\rm\r\nS1234567890\rX\r\n1 1 11\r\n1 0\r\n\r\n" + end_line;
+    write_file("odd.dat", text);
+    extend("odd").press(_Espace).sees("S1234567890  - Straight").press(_Escape);
+    describe({"Straight", "S1234567890", {}, ""}).sees("This reference already exists...").press('n');
+    add(straight);
+    stop("* DAT File adding : OK *");
+    leave();
+    run_setup();
+    const auto before = Analyser_Catalogue(text).value();
+    const auto after = Analyser_Catalogue(contents_of("odd.dat")).value();
+    EXPECT_EQ(before.UniteMesure, "c ");
+    EXPECT_EQ(after.UniteMesure, before.UniteMesure);
+    ASSERT_EQ(after.ListeMemRails.size(), 2U);
+    EXPECT_EQ(before.ListeMemRails[0].Reference, "S1234567890");
+    EXPECT_EQ(after.ListeMemRails[0].Reference, before.ListeMemRails[0].Reference);
+}
+
 TEST_F(Setup, WhatCannotBeWrittenIsRefusedAndLeftAlone) {
     const std::map<std::string, std::string> files{{"OLD.DAT", "[FICHIER DE DONNEES POUR VELDORAN 2.04]\r\n"},
                                                    {"FULL.DAT", older},
