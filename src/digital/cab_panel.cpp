@@ -217,7 +217,7 @@ void Tracer_FenetreLoco(const TypeFenetreLoco& fenetre) {
         if (const TypeDessin* dessin = Dessin_Icone(organe.dessin))
             Ecran.put(coin + organe.coin, *dessin);
     ecrire({64, 9}, loco.NomLoco, 15);
-    ecrire({60, 23}, loco.FichierVOC.empty() ? "*-*-*-*" : loco.FichierVOC, 8);
+    ecrire({60, 23}, loco.FichierVOC.empty() ? "*-*-*-*" : StrMaj(loco.FichierVOC), 8);
     ecrire({60, 40}, NumStr(loco.Adresse), 4);
     Tracer_Vitesse(coin, loco);
     Tracer_Bouton(coin, ZoneStop, "STOP", {Rouge, Blanc});

@@ -43,7 +43,7 @@ bool Choisir_Son(TypeLocoDCC& loco) {
                                          "* Can't find SOUNDS\\ directory or empty SOUNDS\\ directory *");
     if (!fichier)
         return false;
-    loco.FichierVOC = StrMaj(pc::disk::split(*fichier).name);
+    loco.FichierVOC = pc::disk::split(*fichier).name;
     if (!Jouer_SonLoco(loco))
         return false;
     const Garde silence(StopVOCSound);
@@ -71,7 +71,7 @@ void Saisir_Loco() {
         ListeLocosDCC.Supprimer(*ancienne);
     ListeLocosDCC.Inserer(loco);
     const std::string message = "* DCC-Loco added : " + loco.NomLoco + " [" + NumStr(loco.Adresse) + ", " +
-                                NumStr(loco.MaxVitesse) + ", " + loco.FichierVOC + "] *";
+                                NumStr(loco.MaxVitesse) + ", " + StrMaj(loco.FichierVOC) + "] *";
     Fenetre_Info(message.substr(0, MaxMessage));
 }
 
@@ -81,7 +81,7 @@ void Lister_Locos() {
     TypeMenu items;
     for (const TypeLocoDCC& loco : ListeLocosDCC)
         items.push_back('#' + StrTab(NumStrDroite(loco.Adresse, 3), 6) + StrTab(loco.NomLoco, 21) +
-                        StrTab(loco.FichierVOC, 21) + StrTab(NumStr(loco.MaxVitesse), 3));
+                        StrTab(StrMaj(loco.FichierVOC), 21) + StrTab(NumStr(loco.MaxVitesse), 3));
     std::ranges::sort(items);
     const auto fenetre = Ouvrir_Fenetre_Centree("ALREADY-DEFINED LOCOS", {450, 215});
     Afficher_Tableau({{"Addr", 2}, {"Train's Name", 8}, {"VOC File", 29}, {"Max.Sp", 47}}, 9, items);

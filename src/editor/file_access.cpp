@@ -22,18 +22,17 @@ std::optional<std::string> Passer_Par_FichierTMP(std::string_view texte) {
 }
 
 /// The full path to save under; nothing when the name is refused.
-std::optional<std::string> Nom_Complet(const GenreFichier& genre, const std::string& nom, const std::string& courant) {
+std::optional<std::string> Nom_Complet(const GenreFichier& genre, std::string_view nom, const std::string& courant) {
     // The chooser opens files whose names could not be typed, and those can be saved again.
-    if (nom != StrMaj(courant) && !NomFichier_Valide(nom, false))
+    if (nom != courant && !NomFichier_Valide(nom, false))
         return std::nullopt;
     const auto parties = pc::disk::split(nom);
     if (parties.name.empty() || !pc::disk::is_directory(parties.directory)) {
         Fenetre_Erreur("* Can't find such directory *");
         return std::nullopt;
     }
-    // The capitals must not lead away from a current file that has a namesake in another case.
-    const std::string complet = pc::disk::full_path(parties.directory + parties.name + std::string(genre.extension));
-    if (StrMaj(complet) == StrMaj(courant))
+    const std::string complet = Nom_Ecriture(Avec_Extension(nom, genre.extension));
+    if (complet == courant)
         return courant;
     return NomFichier_Valide(complet, true) ? std::optional(complet) : std::nullopt;
 }
@@ -61,7 +60,7 @@ std::optional<std::string> Demander_Nom(const GenreFichier& genre, const std::st
 
 void Sauvegarder_Fichier(const GenreFichier& genre, std::string_view nom, std::string& courant,
                          const std::function<std::string()>& rediger, const Analyseur& relire) {
-    const auto complet = nom.empty() ? std::nullopt : Nom_Complet(genre, StrMaj(nom), courant);
+    const auto complet = nom.empty() ? std::nullopt : Nom_Complet(genre, nom, courant);
     if (!complet)
         return;
     const bool sauve = Patienter([&] {

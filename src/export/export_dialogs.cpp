@@ -14,11 +14,6 @@ namespace {
 
 constexpr int NomMontre = 20;
 
-std::string Avec_Extension(std::string_view nom, std::string_view extension) {
-    const auto parties = pc::disk::split(nom);
-    return parties.directory + parties.name + std::string(extension);
-}
-
 std::string Nom_Port(int port) {
     return "LPT" + NumStr(port) + ':';
 }
@@ -36,12 +31,7 @@ std::optional<std::string> Demander_NomExport(const GenreExport& genre, Garde fe
     fenetre.Terminer();
     if (!saisi)
         return std::nullopt;
-    const std::string nom = StrMaj(Avec_Extension(*saisi, genre.extension));
-    // An extension alone would make a hidden file, which the user would not find.
-    if (pc::disk::split(nom).name.empty()) {
-        Signaler_NomInvalide();
-        return std::nullopt;
-    }
+    const std::string nom = Nom_Ecriture(Avec_Extension(*saisi, genre.extension));
     return NomFichier_Valide(nom, true) ? std::optional(nom) : std::nullopt;
 }
 

@@ -23,8 +23,8 @@ struct GenreExport {
     int ligne = 0; ///< of the prompt
 };
 
-/// The last question of a dialog, whose window it closes. Proposes the layout's own name, and returns the name to
-/// write under: in capitals, with its extension, and the user's leave to overwrite.
+/// The last question of a dialog, whose window it closes. Proposes the layout's own name, and returns the file to
+/// write, with its extension and the user's leave to overwrite (see `Nom_Ecriture`).
 std::optional<std::string> Demander_NomExport(const GenreExport& genre, Garde fenetre);
 
 /// Tells whether the file was written.

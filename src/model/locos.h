@@ -20,7 +20,8 @@ constexpr std::array<std::uint8_t, 4> FonctionN{2, 4, 8, 16};
 struct TypeLocoDCC {
     int Adresse = MinAdrLoco;
     std::string NomLoco;
-    std::string FichierVOC; ///< without directory or extension; empty for none
+    /// Without directory or extension, as the file spells it, and shown in capitals. Empty for none.
+    std::string FichierVOC;
     int Vitesse = 0;
     int MaxVitesse = MaxVitesseLocoDCC;
     int SensLoco = 1; ///< positive forwards

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <numeric>
+#include <tuple>
 
 namespace pc::disk {
 namespace {
@@ -102,18 +104,26 @@ std::string spell_path(const Path& path) {
     return std::string{drive.letter, ':'} + (names.empty() ? "\\" : names);
 }
 
-/// The entry of a directory that a name stands for; a new one when there is none.
+/// How many characters two spellings of one name have alike, case and all.
+std::ptrdiff_t alike(std::string_view a, std::string_view b) {
+    const std::size_t length = std::min(a.size(), b.size());
+    return std::transform_reduce(a.begin(), a.begin() + length, b.begin(), std::ptrdiff_t{0}, std::plus{},
+                                 std::equal_to{});
+}
+
+/// The entry of a directory that a name stands for; a new one when there is none. Of entries that differ only by case,
+/// the one of that very spelling; else the folder that the user is in; else the spelling nearest the name's.
 Path find_entry(const Path& directory, std::string_view name) {
     Path exact = directory / unspell(name);
     std::error_code error;
-    // Between folders that differ only by case, an upper-cased path means the one the user is in.
-    const auto on_the_way = [](const Path& entry) { return lies_in(current_drive->current, entry); };
     if (fs::exists(fs::symlink_status(exact, error)))
         return exact;
+    const auto rank = [&](const Path& entry) {
+        return std::tuple(!lies_in(current_drive->current, entry), -alike(spell_name(entry.filename()), name), entry);
+    };
     std::optional<Path> best;
     for (fs::directory_iterator entry(directory, error), end; entry != end; entry.increment(error))
-        if (same_name(spell_name(entry->path().filename()), name) &&
-            (!best || on_the_way(*entry) || (!on_the_way(*best) && entry->path() < *best)))
+        if (same_name(spell_name(entry->path().filename()), name) && (!best || rank(entry->path()) < rank(*best)))
             best = entry->path();
     return best.value_or(exact);
 }
@@ -204,7 +214,7 @@ std::vector<host::DirectoryEntry> list(std::string_view directory) {
     if (!found)
         return {};
     auto entries = host::list_directory(*found);
-    std::erase_if(entries, [](const auto& entry) { return entry.is_directory && entry.name.starts_with('.'); });
+    std::erase_if(entries, [](const auto& entry) { return entry.name.starts_with('.'); });
     for (auto& entry : entries)
         entry.name = spell_name(entry.name);
     return entries;

@@ -44,7 +44,7 @@ bool is_file(std::string_view path);
 /// Whether a name holds a byte below a blank, as no name that a PC writes does.
 bool holds_control(std::string_view name);
 
-/// The files and folders of a directory, without its dot-folders, in no order.
+/// The files and folders of a directory, without those whose names begin with a dot, in no order.
 std::vector<host::DirectoryEntry> list(std::string_view directory);
 
 // As their namesakes of the host.

@@ -88,7 +88,7 @@ TypeReglages Analyser_Configuration(std::string_view texte) {
     TypeReglages r;
     r.NiveauUtilisation = fichier.Lire_Octet();
     r.Designer = Champ(fichier.Lire_LigneConfig(), MaxDesigner);
-    r.FichierDAT = StrMaj(fichier.Lire_LigneConfig());
+    r.FichierDAT = fichier.Lire_LigneConfig(); // as spelt: in capitals it could lead to a namesake
     r.DemiLargeurRail = fichier.Lire_EntierConfig() / 100.0;
     r.PiloteGraphique = StrMaj(Champ(fichier.Lire_LigneConfig(), MaxPiloteGraphique));
     if (const std::string drives = StrMaj(fichier.Lire_LigneConfig()); drives != "AUTO")

@@ -259,7 +259,9 @@ std::optional<Rangee> Choisir_Rangee(std::string_view extension, std::string_vie
 bool Nom_BienForme(std::string_view nom) {
     const auto contient = [](std::string_view texte, auto morceau) { return texte.find(morceau) != std::string::npos; };
     const auto [repertoire, base, extension] = pc::disk::split(nom);
-    if (contient(base + extension, ' ') || pc::disk::holds_control(base + extension) ||
+    const std::string fichier = base + extension;
+    // A name that begins with a dot, or is dots alone, would make a hidden file, which the chooser does not list.
+    if (contient(fichier, ' ') || pc::disk::holds_control(fichier) || fichier.starts_with('.') ||
         (contient(repertoire, ' ') && !pc::disk::is_directory(repertoire)))
         return false;
     return !contient(nom, ':') ||
@@ -306,17 +308,27 @@ std::optional<std::string> Choisir_Fichier(std::string_view extension, std::stri
     return rangee ? std::optional(rangee->nom) : std::nullopt;
 }
 
-void Signaler_NomInvalide() {
-    Fenetre_Erreur("* Invalid name of file *");
+int Longueur_Nom(std::string_view propose) {
+    return Longueur(pc::disk::split(propose).directory) + MaxChaine;
 }
 
-int Longueur_Nom(std::string_view propose) {
-    return std::max(MaxChaine, Longueur(propose));
+std::string Avec_Extension(std::string_view nom, std::string_view extension) {
+    const auto parties = pc::disk::split(nom);
+    return parties.directory + parties.name +
+           (StrMaj(parties.extension) == extension ? parties.extension : std::string(extension));
+}
+
+std::string Nom_Ecriture(std::string_view nom) {
+    const std::string complet = pc::disk::full_path(nom);
+    if (pc::disk::is_file(nom))
+        return complet;
+    const auto parties = pc::disk::split(complet);
+    return parties.directory + StrMaj(parties.name + parties.extension);
 }
 
 bool NomFichier_Valide(std::string_view nom, bool questionEcraser) {
     if (!Nom_BienForme(nom)) {
-        Signaler_NomInvalide();
+        Fenetre_Erreur("* Invalid name of file *");
         return false;
     }
     return !questionEcraser || !pc::disk::is_file(nom) ||

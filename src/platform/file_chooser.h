@@ -25,11 +25,17 @@ std::optional<std::string> Choisir_Fichier(std::string_view extension);
 std::optional<std::string> Choisir_Fichier(std::string_view extension, std::string_view repertoire,
                                            std::string_view erreur);
 
-/// How many characters an entry of a file's name takes when it proposes `propose`: a path proposed cut would name
-/// another file.
+/// How many characters an entry of a file's name takes when it proposes `propose`: a whole name after the proposal's
+/// directory, however deep it is. A path proposed cut would name another file.
 int Longueur_Nom(std::string_view propose);
 
-void Signaler_NomInvalide();
+/// The name with `extension` in place of its own. An extension that differs from it only by case stays, so that the
+/// name still leads to the file that it spells.
+std::string Avec_Extension(std::string_view nom, std::string_view extension);
+
+/// The file that a name given for writing stands for, in the disk's spelling. One that is not there yet is named in
+/// capitals, as the PC names a new file.
+std::string Nom_Ecriture(std::string_view nom);
 
 /// Whether a file may be written under this name. If not, the user has been told, or has declined to overwrite.
 bool NomFichier_Valide(std::string_view nom, bool questionEcraser);

@@ -16,12 +16,12 @@ namespace {
 std::optional<std::string> Nom_FichierDAT(const std::optional<std::string>& saisi) {
     if (!saisi)
         return std::nullopt;
-    const auto [repertoire, nom, extension] = pc::disk::split(StrMaj(*saisi));
-    if (nom.empty() || (!extension.empty() && extension != ExtDAT)) {
+    const auto parties = pc::disk::split(*saisi);
+    if (parties.name.empty() || (!parties.extension.empty() && StrMaj(parties.extension) != ExtDAT)) {
         Fenetre_Erreur("* Bad DAT File name *");
         return std::nullopt;
     }
-    return repertoire + nom + std::string(ExtDAT);
+    return Nom_Ecriture(Avec_Extension(*saisi, ExtDAT));
 }
 
 /// Whether a copy can be made in the directory of a file.

@@ -77,7 +77,7 @@ void Convertir(const std::string& nom, const GenreFichier& genre) {
     if (pc::disk::is_file(nom))
         fichier.open(*pc::disk::to_host(nom), std::ios::in | std::ios::out | std::ios::binary);
     if (!fichier.is_open())
-        Erreur("Can't find " + nom);
+        Erreur("Can't find " + StrMaj(nom));
 
     const std::string attendue = std::string(genre.debutEntete) + std::string(AncienneVersion) + "]";
     std::string entete(attendue.size(), '\0');
@@ -94,7 +94,8 @@ void Traitement_Conversion(const GenreFichier& genre) {
     const std::string extension = "." + std::string(genre.type);
     write_line(genre.titre);
     write("-> Enter [" + extension + "] file (ver 2.04) to convert : ");
-    const std::string nom = StrMaj(Lire_Nom());
+    // Upper-cased only to be shown: of two files whose names differ only by case, the one typed is converted.
+    const std::string nom = Lire_Nom();
     if (nom.empty())
         Erreur("Quit", EXIT_SUCCESS);
     Convertir(pc::disk::split(nom).extension.empty() ? nom + extension : nom, genre);

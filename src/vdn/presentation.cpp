@@ -99,7 +99,7 @@ std::array<std::string, NbreLignesEtat> Lignes_Etat() {
         "Numeric Coprocessor 80X87 ............. DETECTED",
         "SoundBlaster Card " + Aligner(carte, 30),
         "DAT File (Rails Characteristics) " +
-            Aligner(Reglages.FichierDAT.empty() ? "NONE" : catalogue.name + catalogue.extension, 15),
+            Aligner(Reglages.FichierDAT.empty() ? "NONE" : StrMaj(catalogue.name + catalogue.extension), 15),
         "Memory Available " + Aligner(NumStrTab(Memoire_Libre()), 23) + " byte(s)",
     };
 }

@@ -77,6 +77,7 @@ TEST_F(LocoEditor, ALocomotiveIsAddedOnceItsSoundHasBeenHeard) {
 
 TEST_F(LocoEditor, ADialogThatFailsAtAnyStepLeavesTheLocomotiveAsItWas) {
     write_file(home.own_program_directory() / "SOUNDS/BROKEN.VOC", "no sound");
+    write_file(home.own_program_directory() / "SOUNDS/horn.voc", "no sound"); // beside HORN.VOC, which plays
     start();
     Reglages.NiveauUtilisation = expert;
     ListeLocosDCC.Inserer({3, "Railcar", "BELL", 4, 10});
@@ -87,8 +88,10 @@ TEST_F(LocoEditor, ADialogThatFailsAtAnyStepLeavesTheLocomotiveAsItWas) {
     modify().sees("Train's Name : Railcar").press(_Escape).sees(failed).press(_Espace);
     modify().enter("New").enter("15").sees(failed).press(_Espace);
     modify().enter("New").enter("2").press(_Espace).sees("HORN").press(_Escape).sees(failed).press(_Espace);
-    modify().enter("New").enter("2").press(_Espace).choose("BROKEN").sees("opening/reading VOC SoundFile");
-    user.press(_Espace).sees(failed).press(_Espace);
+    for (const char* broken : {"BROKEN", "horn"}) {
+        modify().enter("New").enter("2").press(_Espace).choose(broken).sees("opening/reading VOC SoundFile");
+        user.press(_Espace).sees(failed).press(_Espace);
+    }
     run();
     ASSERT_EQ(ListeLocosDCC.size(), 1U);
     EXPECT_THAT(ListeLocosDCC.front(), testing::FieldsAre(3, "Railcar", "BELL", 4, 10, 1, 0));

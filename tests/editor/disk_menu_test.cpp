@@ -44,6 +44,9 @@ TEST_F(DiskMenu, SavesInCapitalsUnderItsOwnExtensionAndAsksBeforeOverwritingAnot
     user.is_told("* Can't find such directory *").press(_AltS).enter("a b");
     user.is_told("* Invalid name of file *").press(_AltS).enter("ramp%12").is_told("* Invalid name of file *");
     user.press(_AltS).enter("plans\\%0a").is_told("* Invalid name of file *");
+    // Each would make a hidden file, which the chooser does not list.
+    for (const char* name : {".", "..", "...", "plans\\..", ".yard"})
+        user.press(_AltS).enter(name).is_told("* Invalid name of file *");
     run();
     EXPECT_THAT(files(), testing::UnorderedElementsAre("plans", "plans/YARD.LYO", "plans/old.lyo"));
     EXPECT_THAT(contents_of("plans/old.lyo"),
@@ -128,9 +131,32 @@ TEST_F(DiskMenu, TheProposalOfALongPathIsNotCutSoItSavesTheFileThatWasOpened) {
     FichierCourant = pc::disk::full_path(pc::disk::from_host((home.path() / file).string()));
     ASSERT_GT(FichierCourant.size(), 300U);
     user.press(_AltS).sees("SAVE LAYOUT AS").press(_Entree).is_told("planning.lyo *");
+    // As long a name as in any other folder.
+    user.press(_AltS).press(_BackSp, 4).type("-with-a-long-name").press(_Entree);
+    user.is_told("\\PLANNING-WITH-A-LONG-NAME.LYO *");
     run();
     EXPECT_THAT(contents_of(file), testing::StartsWith(std::string(FichierLYO.entete)));
-    EXPECT_EQ(files().size(), 4U);
+    EXPECT_THAT(contents_of(file.parent_path() / "PLANNING-WITH-A-LONG-NAME.LYO"),
+                testing::StartsWith(std::string(FichierLYO.entete)));
+    EXPECT_EQ(files().size(), 5U);
+}
+
+TEST_F(DiskMenu, ANameLeadsToTheFolderAndTheFileThatItSpellsBesideTwinsInCapitals) {
+    for (const char* name : {"plans/station.lyo", "plans/STATION.LYO", "PLANS/STATION2.LYO"})
+        write_file(name, "old");
+    user.then([] {
+        ASSERT_TRUE(pc::disk::change_directory("plans"));
+        FichierCourant = pc::disk::full_path("station.lyo");
+    });
+    user.press(_AltS).press(_Entree).is_told("* Layout saved as : C:\\plans\\station.lyo *");
+    user.press(_AltS).enter("C:\\plans\\station2").is_told("* Layout saved as : C:\\plans\\STATION2.LYO *");
+    user.press(_AltS).enter("STATION").sees("Overwrite ?").press('N');
+    user.press(_AltS).enter("C:\\PLANS\\station2").sees("Overwrite ?").press('Y').is_told("C:\\PLANS\\STATION2.LYO *");
+    run();
+    EXPECT_EQ(contents_of("plans/STATION.LYO"), "old");
+    for (const char* name : {"plans/station.lyo", "plans/STATION2.LYO", "PLANS/STATION2.LYO"})
+        EXPECT_THAT(contents_of(name), testing::StartsWith(std::string(FichierLYO.entete))) << name;
+    EXPECT_EQ(files().size(), 6U);
 }
 
 TEST_F(DiskMenu, ALayoutThatCouldNotBeSavedAgainIsNotLoaded) {

@@ -104,7 +104,7 @@ TEST_F(DxfDrawing, AnAuditFindsNothingInTheExample) {
     load_example("STATION.LYO");
     for (const auto& [item, name] : {std::pair{"THREE-Dim", "3D.DXF"}, {"TWO-Dim", "2D.DXF"}}) {
         export_to("DXF File").sees("Output Format").choose(item).sees("[.DXF]").enter(name);
-        user.sees("* DXF File saved as : "s + name + " *").press(_Espace);
+        user.sees("* DXF File saved as : C:\\"s + name + " *").press(_Espace);
         run();
         EXPECT_THAT(contents_of(name), StartsWith("999\r\n-- DXF-" + std::string(name, 2)));
         const Outcome outcome = run_program({"/usr/bin/ezdxf", "audit", name});

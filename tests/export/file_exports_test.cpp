@@ -24,9 +24,9 @@ TEST_F(FileExports, TheLayoutsOwnNameIsProposedAndItsFolderReached) {
     fs::create_directory("my plans");
     FichierCourant = "C:\\my plans\\yard.lyo";
     reach_dxf_name().sees("C:\\my plans\\yard.DXF").press(_Entree);
-    user.sees("* DXF File saved as : C:\\MY PLANS\\YARD.DXF *").press(_Espace);
+    user.sees("* DXF File saved as : C:\\my plans\\YARD.DXF *").press(_Espace);
     reach_dxf_name().enter((home.path() / "my plans/other.txt").string());
-    user.sees("as : E/MY PLANS/OTHER.DXF *").press(_Espace);
+    user.sees("as : :\\my plans\\OTHER.DXF *").press(_Espace);
     run();
     EXPECT_THAT(contents_of("my plans/YARD.DXF"), EndsWith("EOF\r\n"));
     EXPECT_THAT(contents_of("my plans/OTHER.DXF"), EndsWith("EOF\r\n"));
@@ -40,10 +40,13 @@ TEST_F(FileExports, ANameWritesTheFileThatItSpellsWhateverTheCaseOfItsCodes) {
         user.then([=] { FichierCourant = pc::disk::full_path(pc::disk::from_host(layout)); });
         reach_dxf_name().press(_Entree).sees("saved as").press(_Espace);
     }
-    reach_dxf_name().enter("yard%e9").sees("* DXF File saved as : YARD%E9.DXF *").press(_Espace);
+    reach_dxf_name().enter("yard%e9").sees("* DXF File saved as : C:\\YARD%E9.DXF *").press(_Espace);
     reach_dxf_name().enter("yard%E9").sees("Overwrite ?").press('Y').sees("saved as").press(_Espace);
     // No name that a PC writes holds a byte below a blank.
     for (const char* name : {"ramp%12", "%0A", "tab%09.dxf", "up%1f"})
+        reach_dxf_name().enter(name).sees("* Invalid name of file *").press(_Espace);
+    // Nor a hidden one, which the chooser does not list.
+    for (const char* name : {".", "..", "...", ".yard"})
         reach_dxf_name().enter(name).sees("* Invalid name of file *").press(_Espace);
     run();
     std::vector<std::string> written;
@@ -62,6 +65,33 @@ TEST_F(FileExports, TheProposalOfALongPathIsNotCutSoItNamesTheLayoutsFolder) {
     reach_dxf_name().press(_Entree).sees("PLANNING.DXF *").press(_Espace);
     run();
     EXPECT_THAT(contents_of(folder / "PLANNING.DXF"), EndsWith("EOF\r\n"));
+}
+
+TEST_F(FileExports, EachExportWritesBesideTheLayoutThoughAFolderThereDiffersFromItsOnlyByCase) {
+    struct Export {
+        std::string target;
+        int questions; ///< before the name
+        std::string extension;
+    };
+    const Export exports[] = {{"PostScript", 2, ".PS"}, {"DXF File", 1, ".DXF"}, {"BitMap", 2, ".BMP"}};
+    fs::create_directory("plans");
+    for (const Export& e : exports)
+        write_file("PLANS/STATION" + e.extension, "other");
+    user.then([] {
+        ASSERT_TRUE(pc::disk::change_directory("plans"));
+        FichierCourant = pc::disk::full_path("station.lyo");
+    });
+    for (const Export& e : exports) {
+        export_to(e.target).press(_Entree, e.questions).sees("C:\\plans\\station" + e.extension).press(_Entree);
+        if (e.extension == ".BMP")
+            user.sees("PARAMETERS").press(_Entree, 3);
+        user.sees(":\\plans\\STATION" + e.extension + " *").press(_Espace);
+    }
+    run();
+    for (const Export& e : exports) {
+        EXPECT_EQ(contents_of("PLANS/STATION" + e.extension), "other");
+        EXPECT_FALSE(contents_of("plans/STATION" + e.extension).empty()) << e.extension;
+    }
 }
 
 TEST_F(FileExports, AFileIsReplacedOnlyWithLeave) {

@@ -428,7 +428,7 @@ TEST_F(PostScriptPage, GhostscriptRendersTheExample) {
     for (const bool double_line : {false, true}) {
         ModeTraceDoubleLigne = double_line;
         export_to("PostScript").sees("Page Format").choose("A4").sees("Layout title").enter("Station :-)");
-        user.sees("File name [.PS]").enter("page").sees("* PostScript File saved as : PAGE.PS *").press(_Espace);
+        user.sees("File name [.PS]").enter("page").sees("* PostScript File saved as : C:\\PAGE.PS *").press(_Espace);
         run();
         const Outcome outcome =
             run_program({"gs", "-q", "-dBATCH", "-dNOPAUSE", "-sDEVICE=txtwrite", "-o", "-", "PAGE.PS"});

@@ -54,6 +54,8 @@ TEST_F(Disk, EveryListedNameOpensItsOwnFile) {
     for (const std::string& name : names)
         write_file(name, name);
     fs::create_directory(".config");
+    write_file(".hidden", "hidden");
+    write_file("...", "dots");
     fs::create_symlink("nowhere", "dangling");
     mkfifo("fifo", 0600);
 
@@ -120,6 +122,26 @@ TEST_F(Disk, ASpeltNameLeadsToItsFileInAnyCaseAndOnEitherDrive) {
     EXPECT_TRUE(replace_file("%25e9\\PLAN%e9.LYO", "replaced"));
     EXPECT_EQ(contents_of("%E9/plan\xE9.lyo"), "replaced");
     EXPECT_THAT(list("%25E9"), testing::SizeIs(1));
+}
+
+TEST_F(Disk, ANameLeadsToItsOwnSpellingThenToTheFolderTheUserIsInThenToTheNearestSpelling) {
+    for (const char* name : {"plans/station.lyo", "PLANS/STATION.LYO", "PLANS/Station.lyo", "plans/old.lyo"})
+        write_file(name, name);
+    const std::pair<const char*, const char*> names[] = {
+        {"plans\\station.lyo", "C:\\plans\\station.lyo"},
+        {"PLANS\\STATION.LYO", "C:\\PLANS\\STATION.LYO"},
+        {"plans\\STATION.LYO", "C:\\plans\\station.lyo"},
+        {"Plans\\station.LYO", "C:\\plans\\station.lyo"},
+        {"pLANS\\STATion.lyo", "C:\\PLANS\\Station.lyo"},
+        {"PLANS\\old.lyo", "C:\\PLANS\\old.lyo"}, // a new file: the folder spelt so has none of that name
+        {"PLANS\\..\\plans\\OLD.LYO", "C:\\plans\\old.lyo"},
+    };
+    for (const auto& [name, path] : names)
+        EXPECT_EQ(full_path(name), path) << name;
+    // The folder that the user is in comes before a nearer spelling.
+    ASSERT_TRUE(change_directory("PLANS"));
+    EXPECT_EQ(full_path("C:\\Plans\\station.lyo"), "C:\\PLANS\\Station.lyo");
+    EXPECT_EQ(full_path("C:\\plans\\station.lyo"), "C:\\plans\\station.lyo");
 }
 
 TEST_F(Disk, ReplacingKeepsTheNameTheLinkAndThePermissions) {

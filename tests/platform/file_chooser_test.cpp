@@ -23,7 +23,8 @@ TEST_F(Chooser, ListsFilesThenTheParentThenFoldersThenDrives) {
     write_file("plans/C.LYO", std::string(1048576, 'x'));
     write_file("plans/other.dat", "");
     write_file("plans/-old.lyo/x", "");
-    user.sees_no("..").choose("plans").sees("> C:\\plans").sees_no("other").then([] {
+    write_file("plans/.hidden.lyo", "");
+    user.sees_no("..").choose("plans").sees("> C:\\plans").sees_no("other").sees_no("hidden").then([] {
         int y = 0;
         for (const char* row :
              {"A         .LYO   1023 b", "A-2       .LYO   0 b", "b         .lyo   1 Kb", "C         .LYO   1 Mb",
@@ -141,7 +142,9 @@ TEST_F(Chooser, AFixedDirectoryCannotBeLeft) {
 
 TEST_F(Chooser, ANameIsCheckedBeforeWriting) {
     write_file("my plans/old.lyo", "");
-    for (const char* name : {"MY PLAN.LYO", "NO SUCH\\PLAN.LYO", "A:PLAN.LYO"}) {
+    // A name that begins with a dot would make a file that the chooser does not list.
+    for (const char* name :
+         {"MY PLAN.LYO", "NO SUCH\\PLAN.LYO", "A:PLAN.LYO", ".", "..", "...", "MY PLANS\\..", ".LYO", ".PLAN.LYO"}) {
         user.sees("* Invalid name of file *").press(_Espace);
         run([&] { EXPECT_FALSE(NomFichier_Valide(name, true)) << name; });
     }

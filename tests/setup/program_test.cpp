@@ -251,10 +251,37 @@ TEST_F(Setup, WhatCannotBeWrittenIsRefusedAndLeftAlone) {
     user.press('1').enter("tracks.txt").sees("Bad DAT File name").press(_Espace);
     create("nowhere/tracks").sees("Can't create this file").press(_Espace);
     create("old").sees("Overwrite ?").press('n');
+    // Names that would make hidden files, which the chooser does not list.
+    user.press('1').enter("..").sees("Bad DAT File name").press(_Espace);
+    create("...dat").sees("* Invalid name of file *").press(_Espace);
     leave();
     run_setup();
     for (const auto& [name, bytes] : files)
         EXPECT_EQ(contents_of(name), bytes);
+    EXPECT_EQ(std::distance(fs::directory_iterator("."), {}), 3);
+}
+
+TEST_F(Setup, ANameLeadsToTheFolderAndTheFileThatItSpellsBesideTwinsInCapitals) {
+    write_file("cats/x.dat", older);
+    write_file("cats/y.dat", older);
+    write_file("cats/Y.DAT", "twin");
+    fs::create_directory("CATS");
+    for (const char* name : {"cats\\x", "cats/y.dat"}) {
+        extend(name);
+        add(straight);
+        stop("* DAT File adding : OK *");
+    }
+    create("cats\\new");
+    add(straight);
+    stop("* DAT File creation : OK *");
+    leave();
+    run_setup();
+    const std::string extended = older.substr(0, older.find(end_line)) + s18 + end_line;
+    EXPECT_EQ(contents_of("cats/x.dat"), extended);
+    EXPECT_EQ(contents_of("cats/y.dat"), extended);
+    EXPECT_EQ(contents_of("cats/Y.DAT"), "twin");
+    EXPECT_EQ(contents_of("cats/NEW.DAT"), header + "Mine\r\ncm\r\n\r\n" + s18 + end_line);
+    EXPECT_TRUE(fs::is_empty("CATS"));
 }
 
 TEST_F(Setup, AFailedWriteIsReportedOnEitherWayOut) {

@@ -55,6 +55,17 @@ TEST_F(Upgrade, ANameIsTheFileOfThatNameThoughItsCodesAreUpperCased) {
     EXPECT_EQ(contents_of("plan\n.lyo"), old_layout);
 }
 
+TEST_F(Upgrade, ANameIsTheFileOrFolderOfItsSpellingBesideATwinInCapitals) {
+    write_file("cats/x.dat", old_catalogue);
+    std::filesystem::create_directory("CATS");
+    write_file("plan.lyo", old_layout);
+    write_file("PLAN.LYO", old_layout);
+    EXPECT_EQ(run_program(upgrade, {.input = "1cats/x\n 2plan.lyo\n 3"}).status, 0);
+    EXPECT_EQ(contents_of("cats/x.dat"), new_catalogue);
+    EXPECT_EQ(contents_of("plan.lyo"), new_layout);
+    EXPECT_EQ(contents_of("PLAN.LYO"), old_layout);
+}
+
 TEST_F(Upgrade, RefusesWhatItCannotConvertAndLeavesItAlone) {
     write_file("NEW.DAT", new_catalogue);
     write_file("SHORT.DAT", old_catalogue.substr(0, 38));

@@ -85,6 +85,14 @@ TEST_F(Program, TheCatalogueIsLookedForByItsNameInTheProgramDirectory) {
         EXPECT_EQ(Reglages.FichierDAT, loaded ? Fichier_Programme(name) : "") << name;
         EXPECT_EQ(Catalogue.ListeMemRails.empty(), !loaded) << name;
     }
+    // A folder beside it whose name differs only by case does not hide it.
+    fs::create_directories("cats");
+    fs::create_directories("CATS");
+    fs::copy_file(directory / "C-TRACK.DAT", "cats/c-track.dat");
+    home.configure("FichierDAT", "cats/c-track.dat");
+    Initialiser_Systeme({"/S"});
+    EXPECT_EQ(Reglages.FichierDAT, "cats/c-track.dat");
+    EXPECT_FALSE(Catalogue.ListeMemRails.empty());
 }
 
 TEST_F(Program, StartsWithItsConfigurationAndCatalogueWhateverTheirLineEnds) {
