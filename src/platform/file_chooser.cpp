@@ -309,7 +309,7 @@ std::optional<std::string> Choisir_Fichier(std::string_view extension, std::stri
 }
 
 int Longueur_Nom(std::string_view propose) {
-    return Longueur(pc::disk::split(propose).directory) + MaxChaine;
+    return std::max(Longueur(propose), Longueur(pc::disk::split(propose).directory) + MaxChaine);
 }
 
 std::string Avec_Extension(std::string_view nom, std::string_view extension) {

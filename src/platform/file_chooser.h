@@ -25,8 +25,8 @@ std::optional<std::string> Choisir_Fichier(std::string_view extension);
 std::optional<std::string> Choisir_Fichier(std::string_view extension, std::string_view repertoire,
                                            std::string_view erreur);
 
-/// How many characters an entry of a file's name takes when it proposes `propose`: a whole name after the proposal's
-/// directory, however deep it is. A path proposed cut would name another file.
+/// How many characters an entry of a file's name takes when it proposes `propose`: the whole proposal, which cut would
+/// name another file, and a name as long as any after the proposal's directory, however deep it is.
 int Longueur_Nom(std::string_view propose);
 
 /// The name with `extension` in place of its own. An extension that differs from it only by case stays, so that the

@@ -141,6 +141,20 @@ TEST_F(DiskMenu, TheProposalOfALongPathIsNotCutSoItSavesTheFileThatWasOpened) {
     EXPECT_EQ(files().size(), 5U);
 }
 
+TEST_F(DiskMenu, TheProposalOfANameOfTheLongestSpellingIsNotCut) {
+    // The longest name there is, of which each byte is spelt in three characters.
+    std::string name;
+    for (int letter = 0; letter < 125; ++letter)
+        name += "ж";
+    write_file(name + ".lyo", "old");
+    FichierCourant = pc::disk::full_path(pc::disk::from_host((home.path() / (name + ".lyo")).string()));
+    ASSERT_GT(FichierCourant.size(), 700U);
+    user.press(_AltS).press(_Entree).is_told("%B6%D0%B6%D0%B6.lyo *");
+    run();
+    EXPECT_THAT(contents_of(name + ".lyo"), testing::StartsWith(std::string(FichierLYO.entete)));
+    EXPECT_EQ(files().size(), 1U);
+}
+
 TEST_F(DiskMenu, ANameLeadsToTheFolderAndTheFileThatItSpellsBesideTwinsInCapitals) {
     for (const char* name : {"plans/station.lyo", "plans/STATION.LYO", "PLANS/STATION2.LYO"})
         write_file(name, "old");
