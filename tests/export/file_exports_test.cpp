@@ -67,13 +67,16 @@ TEST_F(FileExports, TheProposalOfALongPathIsNotCutSoItNamesTheLayoutsFolder) {
     EXPECT_THAT(contents_of(folder / "PLANNING.DXF"), EndsWith("EOF\r\n"));
 }
 
-TEST_F(FileExports, EachExportWritesBesideTheLayoutThoughAFolderThereDiffersFromItsOnlyByCase) {
+TEST_F(FileExports, EachExportWritesTheFileThatItsProposalSpellsBesideTwinsInCapitals) {
     struct Export {
         std::string target;
         int questions; ///< before the name
         std::string extension;
+        std::string twin; ///< in small letters
     };
-    const Export exports[] = {{"PostScript", 2, ".PS"}, {"DXF File", 1, ".DXF"}, {"BitMap", 2, ".BMP"}};
+    const Export exports[] = {{"PostScript", 2, ".PS", "station.ps"},
+                              {"DXF File", 1, ".DXF", "station.dxf"},
+                              {"BitMap", 2, ".BMP", "station.bmp"}};
     fs::create_directory("plans");
     for (const Export& e : exports)
         write_file("PLANS/STATION" + e.extension, "other");
@@ -81,16 +84,32 @@ TEST_F(FileExports, EachExportWritesBesideTheLayoutThoughAFolderThereDiffersFrom
         ASSERT_TRUE(pc::disk::change_directory("plans"));
         FichierCourant = pc::disk::full_path("station.lyo");
     });
-    for (const Export& e : exports) {
+    const auto export_proposed = [&](const Export& e, bool replacing) -> User& {
         export_to(e.target).press(_Entree, e.questions).sees("C:\\plans\\station" + e.extension).press(_Entree);
-        if (e.extension == ".BMP")
-            user.sees("PARAMETERS").press(_Entree, 3);
-        user.sees(":\\plans\\STATION" + e.extension + " *").press(_Espace);
-    }
+        if (replacing)
+            user.sees("Overwrite ?").press('Y');
+        return e.extension == ".BMP" ? user.sees("PARAMETERS").press(_Entree, 3) : user;
+    };
+    // Beside a folder that differs only by case, a new file.
+    for (const Export& e : exports)
+        export_proposed(e, false).is_told(":\\plans\\STATION" + e.extension + " *");
+    // Beside a file that differs only by case, the file that the proposal spells most nearly.
+    std::map<std::string, std::string> first;
+    user.then([&] {
+        for (const Export& e : exports) {
+            first[e.twin] = contents_of("plans/STATION" + e.extension);
+            write_file("plans/" + e.twin, "mine");
+        }
+    });
+    for (const Export& e : exports)
+        export_proposed(e, true).is_told(":\\plans\\" + e.twin + " *");
     run();
     for (const Export& e : exports) {
+        SCOPED_TRACE(e.twin);
         EXPECT_EQ(contents_of("PLANS/STATION" + e.extension), "other");
-        EXPECT_FALSE(contents_of("plans/STATION" + e.extension).empty()) << e.extension;
+        EXPECT_THAT(first[e.twin], Not(IsEmpty()));
+        EXPECT_EQ(contents_of("plans/STATION" + e.extension), first[e.twin]);
+        EXPECT_THAT(contents_of("plans/" + e.twin), AllOf(Not(IsEmpty()), Not(Eq("mine"))));
     }
 }
 
