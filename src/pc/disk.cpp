@@ -112,14 +112,18 @@ std::ptrdiff_t alike(std::string_view a, std::string_view b) {
 }
 
 /// The entry of a directory that a name stands for; a new one when there is none. Of entries that differ only by case,
-/// the one of that very spelling; else the folder that the user is in; else the spelling nearest the name's.
+/// the one of that very spelling; else the folder that the user is in; else the spelling nearest the name's, before
+/// its extension first, which a program rather than the user may have added.
 Path find_entry(const Path& directory, std::string_view name) {
     Path exact = directory / unspell(name);
     std::error_code error;
     if (fs::exists(fs::symlink_status(exact, error)))
         return exact;
+    const std::string_view stem = name.substr(0, name.rfind('.'));
     const auto rank = [&](const Path& entry) {
-        return std::tuple(!lies_in(current_drive->current, entry), -alike(spell_name(entry.filename()), name), entry);
+        const std::string spelling = spell_name(entry.filename());
+        return std::tuple(!lies_in(current_drive->current, entry), -alike(spelling.substr(0, stem.size()), stem),
+                          -alike(spelling, name), entry);
     };
     std::optional<Path> best;
     for (fs::directory_iterator entry(directory, error), end; entry != end; entry.increment(error))

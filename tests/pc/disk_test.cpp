@@ -125,7 +125,8 @@ TEST_F(Disk, ASpeltNameLeadsToItsFileInAnyCaseAndOnEitherDrive) {
 }
 
 TEST_F(Disk, ANameLeadsToItsOwnSpellingThenToTheFolderTheUserIsInThenToTheNearestSpelling) {
-    for (const char* name : {"plans/station.lyo", "PLANS/STATION.LYO", "PLANS/Station.lyo", "plans/old.lyo"})
+    for (const char* name :
+         {"plans/station.lyo", "PLANS/STATION.LYO", "PLANS/Station.lyo", "plans/old.lyo", "plans/OLD.LYO"})
         write_file(name, name);
     const std::pair<const char*, const char*> names[] = {
         {"plans\\station.lyo", "C:\\plans\\station.lyo"},
@@ -134,7 +135,8 @@ TEST_F(Disk, ANameLeadsToItsOwnSpellingThenToTheFolderTheUserIsInThenToTheNeares
         {"Plans\\station.LYO", "C:\\plans\\station.lyo"},
         {"pLANS\\STATion.lyo", "C:\\PLANS\\Station.lyo"},
         {"PLANS\\old.lyo", "C:\\PLANS\\old.lyo"}, // a new file: the folder spelt so has none of that name
-        {"PLANS\\..\\plans\\OLD.LYO", "C:\\plans\\old.lyo"},
+        {"PLANS\\..\\plans\\Old.lyo", "C:\\plans\\old.lyo"},
+        {"plans\\old.LYO", "C:\\plans\\old.lyo"}, // an extension added to the name typed weighs less
     };
     for (const auto& [name, path] : names)
         EXPECT_EQ(full_path(name), path) << name;
