@@ -1,7 +1,6 @@
 #include "export/export_dialogs.h"
 
 #include "model/layout.h"
-#include "pc/disk.h"
 #include "pc/printer.h"
 #include "platform/boxes.h"
 #include "platform/file_chooser.h"
