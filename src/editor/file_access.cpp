@@ -24,7 +24,7 @@ std::optional<std::string> Passer_Par_FichierTMP(std::string_view texte) {
 /// The full path to save under; nothing when the name is refused.
 std::optional<std::string> Nom_Complet(const GenreFichier& genre, std::string_view nom, const std::string& courant) {
     // The chooser opens files whose names could not be typed, and those can be saved again.
-    if (nom != courant && !NomFichier_Valide(nom, false))
+    if (nom != courant && !NomFichier_Valide(nom))
         return std::nullopt;
     const auto parties = pc::disk::split(nom);
     if (parties.name.empty() || !pc::disk::is_directory(parties.directory)) {
@@ -34,7 +34,7 @@ std::optional<std::string> Nom_Complet(const GenreFichier& genre, std::string_vi
     const std::string complet = Nom_Ecriture(Avec_Extension(nom, genre.extension));
     if (complet == courant)
         return courant;
-    return NomFichier_Valide(complet, true) ? std::optional(complet) : std::nullopt;
+    return Ecrasement_Accepte(complet) ? std::optional(complet) : std::nullopt;
 }
 
 /// The bytes of the file, packed by way of the temporary file. Nothing unless they read back, header, make and text, as

@@ -30,8 +30,11 @@ std::optional<std::string> Demander_NomExport(const GenreExport& genre, Garde fe
     fenetre.Terminer();
     if (!saisi)
         return std::nullopt;
-    const std::string nom = Nom_Ecriture(Avec_Extension(*saisi, genre.extension));
-    return NomFichier_Valide(nom, true) ? std::optional(nom) : std::nullopt;
+    const std::string nom = Avec_Extension(*saisi, genre.extension);
+    if (!NomFichier_Valide(nom, propose))
+        return std::nullopt;
+    const std::string fichier = Nom_Ecriture(nom);
+    return Ecrasement_Accepte(fichier) ? std::optional(fichier) : std::nullopt;
 }
 
 void Annoncer_Export(const GenreExport& genre, std::string_view nom, bool ecrit) {

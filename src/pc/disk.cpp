@@ -111,13 +111,28 @@ std::ptrdiff_t alike(std::string_view a, std::string_view b) {
                                  std::equal_to{});
 }
 
+bool is_folder(const Path& entry) {
+    std::error_code ignored;
+    return fs::is_directory(entry, ignored);
+}
+
+bool may_stand_for(const Path& entry, Entry kind) {
+    switch (kind) {
+    case Entry::any: return true;
+    case Entry::file: return !is_folder(entry);
+    case Entry::folder: return is_folder(entry);
+    case Entry::own: return false;
+    }
+    return false;
+}
+
 /// The entry of a directory that a name stands for; a new one when there is none. Of entries that differ only by case,
-/// the one of that very spelling; else the folder that the user is in; else the spelling nearest the name's, before
-/// its extension first, which a program rather than the user may have added.
-Path find_entry(const Path& directory, std::string_view name) {
+/// the one of that very spelling; else, of those of the kind wanted, the folder that the user is in; else the spelling
+/// nearest the name's, before its extension first, which a program rather than the user may have added.
+Path find_entry(const Path& directory, std::string_view name, Entry kind) {
     Path exact = directory / unspell(name);
     std::error_code error;
-    if (fs::exists(fs::symlink_status(exact, error)))
+    if (fs::exists(fs::symlink_status(exact, error)) || kind == Entry::own)
         return exact;
     const std::string_view stem = name.substr(0, name.rfind('.'));
     const auto rank = [&](const Path& entry) {
@@ -127,7 +142,8 @@ Path find_entry(const Path& directory, std::string_view name) {
     };
     std::optional<Path> best;
     for (fs::directory_iterator entry(directory, error), end; entry != end; entry.increment(error))
-        if (same_name(spell_name(entry->path().filename()), name) && (!best || rank(entry->path()) < rank(*best)))
+        if (same_name(spell_name(entry->path().filename()), name) && may_stand_for(entry->path(), kind) &&
+            (!best || rank(entry->path()) < rank(*best)))
             best = entry->path();
     return best.value_or(exact);
 }
@@ -142,21 +158,22 @@ bool enter(const Path& directory) {
 
 } // namespace
 
-void mount() {
+bool mount() {
     std::error_code error;
     const Path home = fs::canonical(host::environment("HOME"), error);
     drives = {{{'C', error ? "/" : home}, {'Z', "/"}}};
     for (Drive& drive : drives)
         drive.current = drive.root;
     current_drive = drives.data();
-    enter(fs::current_path(error));
+    const Path current = fs::current_path(error);
+    return !error && enter(current);
 }
 
 std::string from_host(std::string_view utf8) {
     return spell(utf8, {});
 }
 
-std::optional<Path> to_host(std::string_view path) {
+std::optional<Path> to_host(std::string_view path, Entry last) {
     const Drive* drive = path.starts_with('/') ? &drives.back() : current_drive;
     if (path.size() >= 2 && path[1] == ':' && !path.starts_with('/')) {
         drive = std::ranges::find(drives, upper(path[0]), &Drive::letter);
@@ -169,10 +186,11 @@ std::optional<Path> to_host(std::string_view path) {
     while (!path.empty()) {
         const std::string_view name = path.substr(0, path.find_first_of(separators));
         path.remove_prefix(std::min(path.size(), name.size() + 1));
+        const bool is_last = path.find_first_not_of(separators) == std::string_view::npos;
         if (name == "..")
             found = found.parent_path();
         else if (!name.empty() && name != ".")
-            found = find_entry(found, name);
+            found = find_entry(found, name, is_last ? last : Entry::folder);
     }
     return found;
 }
@@ -184,8 +202,8 @@ PathParts split(std::string_view path) {
     return {std::string(path.substr(0, name_start)), std::string(file.substr(0, dot)), std::string(file.substr(dot))};
 }
 
-std::string full_path(std::string_view path) {
-    const auto found = to_host(path);
+std::string full_path(std::string_view path, Entry last) {
+    const auto found = to_host(path, last);
     return found ? spell_path(*found) : std::string(path);
 }
 
@@ -198,23 +216,24 @@ bool change_directory(std::string_view path) {
     for (Drive& drive : drives)
         if (&drive != current_drive && !host::can_enter(drive.current))
             drive.current = drive.root;
-    const auto found = to_host(path);
+    const auto found = to_host(path, Entry::folder);
     return found && enter(*found);
 }
 
 bool is_directory(std::string_view path) {
-    const auto found = to_host(path);
+    const auto found = to_host(path, Entry::folder);
     return found && host::can_enter(*found);
 }
 
 bool is_file(std::string_view path) {
-    const auto found = to_host(path);
+    const auto found = to_host(path, Entry::file);
     std::error_code ignored;
-    return found && fs::is_regular_file(*found, ignored);
+    return found && (fs::is_regular_file(*found, ignored) ||
+                     (fs::is_symlink(fs::symlink_status(*found, ignored)) && !fs::exists(*found, ignored)));
 }
 
 std::vector<host::DirectoryEntry> list(std::string_view directory) {
-    const auto found = to_host(directory);
+    const auto found = to_host(directory, Entry::folder);
     if (!found)
         return {};
     auto entries = host::list_directory(*found);
@@ -229,22 +248,22 @@ bool holds_control(std::string_view name) {
 }
 
 std::optional<std::string> read_file(std::string_view path) {
-    const auto found = to_host(path);
+    const auto found = to_host(path, Entry::file);
     return found ? host::read_file(*found) : std::nullopt;
 }
 
 bool replace_file(std::string_view path, std::string_view bytes) {
-    const auto found = to_host(path);
+    const auto found = to_host(path, Entry::file);
     return found && host::replace_file(*found, bytes);
 }
 
 bool create_private_file(std::string_view path, std::string_view bytes) {
-    const auto found = to_host(path);
+    const auto found = to_host(path, Entry::own);
     return found && host::create_private_file(*found, bytes);
 }
 
 void remove_file(std::string_view path) {
-    if (const auto found = to_host(path))
+    if (const auto found = to_host(path, Entry::own))
         host::remove_file(*found);
 }
 

@@ -15,14 +15,24 @@
 
 namespace pc::disk {
 
-/// Takes the home directory and the current directory from the process.
-void mount();
+/// Takes the home directory and the current directory from the process. False when the current directory cannot be
+/// known or entered, as when its path is longer than the machine can give.
+[[nodiscard]] bool mount();
 
 /// A name or path from the machine's side (environment, command line) as the PC spells it.
 std::string from_host(std::string_view utf8);
 
+/// What the last name of a path may stand for when no entry is of its very spelling. The names before it stand for
+/// folders.
+enum class Entry {
+    any,
+    file, ///< anything but a folder, a link included whether or not its target is there
+    folder,
+    own, ///< only that spelling: the name of a file that the program makes for itself
+};
+
 /// Nothing when the path names a drive that does not exist.
-std::optional<host::Path> to_host(std::string_view path);
+std::optional<host::Path> to_host(std::string_view path, Entry last = Entry::any);
 
 struct PathParts {
     std::string directory; ///< with its drive and its last separator
@@ -33,12 +43,13 @@ struct PathParts {
 PathParts split(std::string_view path);
 
 /// The path from its drive on, in the spelling of the disk as far as it exists.
-std::string full_path(std::string_view path);
+std::string full_path(std::string_view path, Entry last = Entry::any);
 
 std::string current_directory();
 /// A drive alone goes back to where the user last was on it. Nothing changes on failure.
 bool change_directory(std::string_view path);
 bool is_directory(std::string_view path);
+/// A file, or a link that leads to one or to where one would be made.
 bool is_file(std::string_view path);
 
 /// Whether a name holds a byte below a blank, as no name that a PC writes does.
@@ -47,7 +58,7 @@ bool holds_control(std::string_view name);
 /// The files and folders of a directory, without those whose names begin with a dot, in no order.
 std::vector<host::DirectoryEntry> list(std::string_view directory);
 
-// As their namesakes of the host.
+// As their namesakes of the host. The last two are for the program's own files, which are of their spelling alone.
 std::optional<std::string> read_file(std::string_view path);
 bool replace_file(std::string_view path, std::string_view bytes);
 bool create_private_file(std::string_view path, std::string_view bytes);

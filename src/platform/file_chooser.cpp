@@ -256,7 +256,7 @@ std::optional<Rangee> Choisir_Rangee(std::string_view extension, std::string_vie
     return choix ? std::optional(rangees[*choix]) : std::nullopt;
 }
 
-bool Nom_BienForme(std::string_view nom) {
+bool Nom_BienForme(std::string_view nom, bool propose) {
     const auto contient = [](std::string_view texte, auto morceau) { return texte.find(morceau) != std::string::npos; };
     const auto [repertoire, base, extension] = pc::disk::split(nom);
     const std::string fichier = base + extension;
@@ -264,7 +264,7 @@ bool Nom_BienForme(std::string_view nom) {
     if (contient(fichier, ' ') || pc::disk::holds_control(fichier) || fichier.starts_with('.') ||
         (contient(repertoire, ' ') && !pc::disk::is_directory(repertoire)))
         return false;
-    return !contient(nom, ':') ||
+    return propose || !contient(nom, ':') ||
            std::ranges::any_of(Drives(), [&](const auto& drive) { return contient(nom, drive); });
 }
 
@@ -319,20 +319,23 @@ std::string Avec_Extension(std::string_view nom, std::string_view extension) {
 }
 
 std::string Nom_Ecriture(std::string_view nom) {
-    const std::string complet = pc::disk::full_path(nom);
-    if (pc::disk::is_file(nom))
+    const std::string complet = pc::disk::full_path(nom, pc::disk::Entry::file);
+    if (pc::disk::is_file(complet))
         return complet;
     const auto parties = pc::disk::split(complet);
     return parties.directory + StrMaj(parties.name + parties.extension);
 }
 
-bool NomFichier_Valide(std::string_view nom, bool questionEcraser) {
-    if (!Nom_BienForme(nom)) {
+bool NomFichier_Valide(std::string_view nom, std::string_view propose) {
+    if (!Nom_BienForme(nom, !propose.empty() && nom == propose)) {
         Fenetre_Erreur("* Invalid name of file *");
         return false;
     }
-    return !questionEcraser || !pc::disk::is_file(nom) ||
-           Test_OUINon(StrMax(nom, 30) + " is", "already on disk. Overwrite ?");
+    return true;
+}
+
+bool Ecrasement_Accepte(std::string_view fichier) {
+    return !pc::disk::is_file(fichier) || Test_OUINon(StrMax(fichier, 30) + " is", "already on disk. Overwrite ?");
 }
 
 } // namespace Disque

@@ -33,11 +33,15 @@ int Longueur_Nom(std::string_view propose);
 /// name still leads to the file that it spells.
 std::string Avec_Extension(std::string_view nom, std::string_view extension);
 
-/// The file that a name given for writing stands for, in the disk's spelling. One that is not there yet is named in
-/// capitals, as the PC names a new file.
+/// The file that a name given for writing stands for, in the disk's spelling: a file of another case, never a folder.
+/// One that is not there yet is named in capitals, as the PC names a new file.
 std::string Nom_Ecriture(std::string_view nom);
 
-/// Whether a file may be written under this name. If not, the user has been told, or has declined to overwrite.
-bool NomFichier_Valide(std::string_view nom, bool questionEcraser);
+/// Whether a name typed for writing a file may be used; if not, the user has been told. A name that holds a drive must
+/// hold one of the list, unless it is `propose`, which the program offered: a file's own drive is never refused.
+bool NomFichier_Valide(std::string_view nom, std::string_view propose = {});
+
+/// Whether the file may be written: the user is asked before one that is on the disk is overwritten.
+bool Ecrasement_Accepte(std::string_view fichier);
 
 } // namespace Disque

@@ -22,7 +22,9 @@ bool Essayer_FichierTMP(const std::string& repertoire) {
 } // namespace
 
 void Trouver_Repertoires() {
-    pc::disk::mount();
+    FichierTMP.clear(); // nothing to delete on the way out until the disk is known
+    if (!pc::disk::mount())
+        Fin_Programme("Cannot find current directory");
     FichierTMP = NomFichierTMP;
     RepertoireVELDORAN = Repertoire_Environnement(VarEnviroVELDORAN);
     if (RepertoireVELDORAN.empty())
@@ -42,12 +44,13 @@ void Verifier_FichierTMP() {
         repertoire = Repertoire_Environnement("TMP");
     if ((repertoire.empty() || !Essayer_FichierTMP(repertoire)) && !Essayer_FichierTMP("C:\\"))
         Fin_Programme("Cannot create TMP file -> " + FichierTMP);
-    FichierTMP = pc::disk::full_path(FichierTMP);
+    FichierTMP = pc::disk::full_path(FichierTMP, pc::disk::Entry::own);
     Detruire_FichierTMP();
 }
 
 void Detruire_FichierTMP() {
-    pc::disk::remove_file(FichierTMP);
+    if (!FichierTMP.empty())
+        pc::disk::remove_file(FichierTMP);
 }
 
 } // namespace CrtBis

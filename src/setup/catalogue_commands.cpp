@@ -35,7 +35,8 @@ bool Copie_Possible(const std::string& fichier) {
 
 void Creer_FichierDAT() {
     auto fenetre = Ouvrir_FenetreFichier("CREATE DAT FILE", 125);
-    const auto fichier = Nom_FichierDAT(Entrer_Texte({"Save as [.DAT] :", {4, 2}, 22, MaxChaine}));
+    const auto saisi = Entrer_Texte({"Save as [.DAT] :", {4, 2}, 22, MaxChaine});
+    const auto fichier = Nom_FichierDAT(saisi);
     const auto marque = fichier ? Entrer_Texte({"Tracks' Name :", {6, 2}, 24, MaxChaine}) : std::nullopt;
     if (!marque)
         return;
@@ -45,7 +46,7 @@ void Creer_FichierDAT() {
     if (!unite)
         return;
     Catalogue = {*marque, *unite};
-    if (!NomFichier_Valide(*fichier, true))
+    if (!NomFichier_Valide(Avec_Extension(*saisi, ExtDAT)) || !Ecrasement_Accepte(*fichier))
         return;
 
     // A trial, before the user has typed any piece. A file that is there keeps its contents for now.

@@ -75,7 +75,7 @@ void Pause() {
 void Convertir(const std::string& nom, const GenreFichier& genre) {
     std::fstream fichier;
     if (pc::disk::is_file(nom))
-        fichier.open(*pc::disk::to_host(nom), std::ios::in | std::ios::out | std::ios::binary);
+        fichier.open(*pc::disk::to_host(nom, pc::disk::Entry::file), std::ios::in | std::ios::out | std::ios::binary);
     if (!fichier.is_open())
         Erreur("Can't find " + StrMaj(nom));
 
@@ -155,7 +155,8 @@ int Sortie_Programme(int statut) {
 int Programme_UPGRDVDN() {
     host::catch_signals();
     try {
-        pc::disk::mount();
+        if (!pc::disk::mount())
+            Erreur("Cannot find current directory");
         Traitement_Programme();
         return Sortie_Programme(EXIT_SUCCESS);
     } catch (const Arret& arret) {

@@ -173,6 +173,42 @@ TEST_F(DiskMenu, ANameLeadsToTheFolderAndTheFileThatItSpellsBesideTwinsInCapital
     EXPECT_EQ(files().size(), 6U);
 }
 
+TEST_F(DiskMenu, ASaveOrLoadTouchesNoEntryButItsFileBesideTwinsALinkAndAFolder) {
+    write_file("_vdn_vdn.tmp", "the user's");
+    fs::create_directories("yard.lyo");
+    fs::create_directories("store");
+    fs::create_symlink("store/made.lyo", "DANG.LYO");
+    user.press(_AltS).enter("yard").is_told("* Layout saved as : C:\\YARD.LYO *");
+    // A link whose file is not there yet is asked about, and kept.
+    user.press(_AltS).enter("dang").sees("Overwrite ?").press('Y').is_told("* Layout saved as : C:\\DANG.LYO *");
+    user.press(_AltL).choose("DANG").press('N');
+    run();
+    EXPECT_EQ(contents_of("_vdn_vdn.tmp"), "the user's");
+    EXPECT_TRUE(fs::is_directory("yard.lyo"));
+    EXPECT_TRUE(fs::is_symlink("DANG.LYO"));
+    for (const char* name : {"YARD.LYO", "store/made.lyo"})
+        EXPECT_THAT(contents_of(name), testing::StartsWith(std::string(FichierLYO.entete))) << name;
+    EXPECT_EQ(FichierCourant, "C:\\DANG.LYO");
+    EXPECT_EQ(ListeRails.size(), 3U);
+}
+
+TEST_F(DiskMenu, ADriveOutOfTheListIsRefusedOnlyWhenTheUserTypesIt) {
+    home.configure("ListeDrives", "C:");
+    start();
+    lay_row({"S24188"});
+    const fs::path elsewhere = home.path().parent_path() / "elsewhere";
+    fs::create_directory(elsewhere);
+    const std::string folder = pc::disk::full_path(pc::disk::from_host(elsewhere.string()));
+    ASSERT_TRUE(folder.starts_with("Z:"));
+    user.then([&] { ASSERT_TRUE(pc::disk::change_directory(folder)); });
+    user.press(_AltS).enter("mine").is_told("\\elsewhere\\MINE.LYO *");
+    user.press(_AltS).sees("\\MINE.LYO").press(_Entree).is_told("\\elsewhere\\MINE.LYO *");
+    user.press(_AltS).enter(folder + "\\other").is_told("* Invalid name of file *");
+    run();
+    EXPECT_THAT(contents_of(elsewhere / "MINE.LYO"), testing::StartsWith(std::string(FichierLYO.entete)));
+    EXPECT_FALSE(fs::exists(elsewhere / "OTHER.LYO"));
+}
+
 TEST_F(DiskMenu, ALayoutThatCouldNotBeSavedAgainIsNotLoaded) {
     const std::pair<const char*, const char*> files[] = {
         // With 15 digits the real would be written as 1.79769313486232E+0308, past the largest real there is.

@@ -113,6 +113,55 @@ TEST_F(FileExports, EachExportWritesTheFileThatItsProposalSpellsBesideTwinsInCap
     }
 }
 
+TEST_F(FileExports, EachExportJudgesOnlyATypedDriveAndTouchesNoEntryButItsFile) {
+    struct Export {
+        std::string target;
+        int questions; ///< before the name
+        std::string extension;
+    };
+    const Export exports[] = {{"PostScript", 2, ".PS"}, {"DXF File", 1, ".DXF"}, {"BitMap", 2, ".BMP"}};
+    home.configure("ListeDrives", "C:");
+    start();
+    lay("S24188");
+    const fs::path elsewhere = home.path().parent_path() / "elsewhere";
+    fs::create_directories(elsewhere / "store");
+    const std::string folder = pc::disk::full_path(pc::disk::from_host(elsewhere.string()));
+    ASSERT_TRUE(folder.starts_with("Z:"));
+    for (const Export& e : exports) {
+        fs::create_directory(elsewhere / ("yard" + e.extension));
+        fs::create_symlink("store/made" + e.extension, elsewhere / ("DANG" + e.extension));
+    }
+    user.then([&] {
+        ASSERT_TRUE(pc::disk::change_directory(folder));
+        FichierCourant = folder + "\\station.lyo";
+    });
+    const auto export_named = [&](const Export& e, const std::string& name, bool asked = false) -> User& {
+        export_to(e.target).press(_Entree, e.questions).sees("\\station" + e.extension);
+        if (name.empty())
+            user.press(_Entree);
+        else
+            user.enter(name);
+        if (asked)
+            user.sees("Overwrite ?").press('Y');
+        return e.extension == ".BMP" ? user.sees("PARAMETERS").press(_Entree, 3) : user;
+    };
+    for (const Export& e : exports) {
+        export_named(e, "").is_told("\\STATION" + e.extension + " *");
+        export_named(e, "yard").is_told("\\YARD" + e.extension + " *");
+        export_named(e, "dang", true).is_told("\\DANG" + e.extension + " *");
+        export_to(e.target).press(_Entree, e.questions).enter(folder + "\\other").is_told("* Invalid name of file *");
+    }
+    run();
+    for (const Export& e : exports) {
+        SCOPED_TRACE(e.extension);
+        for (const std::string name : {"STATION", "store/made"})
+            EXPECT_THAT(contents_of(elsewhere / (name + e.extension)), Not(IsEmpty())) << name;
+        EXPECT_TRUE(fs::is_directory(elsewhere / ("yard" + e.extension)));
+        EXPECT_TRUE(fs::is_symlink(elsewhere / ("DANG" + e.extension)));
+        EXPECT_FALSE(fs::exists(elsewhere / ("OTHER" + e.extension)));
+    }
+}
+
 TEST_F(FileExports, AFileIsReplacedOnlyWithLeave) {
     write_file("plan.dxf", "old");
     reach_dxf_name().enter("plan").sees("Overwrite ?").press('N');

@@ -15,7 +15,7 @@ using namespace pc::disk;
 
 class Disk : public testing::Test {
 protected:
-    Disk() { mount(); }
+    Disk() { EXPECT_TRUE(mount()); }
 
     Home home;
 };
@@ -174,9 +174,60 @@ TEST_F(Disk, AFailedWriteLeavesTheOldFileAndNothingElse) {
 TEST_F(Disk, APrivateFileIsNeverWrittenThroughALink) {
     write_file("precious", "kept");
     fs::create_symlink("precious", "work.tmp");
-    EXPECT_TRUE(create_private_file("WORK.TMP", "scratch"));
+    EXPECT_TRUE(create_private_file("work.tmp", "scratch"));
     EXPECT_EQ(contents_of("precious"), "kept");
     EXPECT_EQ(fs::symlink_status("work.tmp").permissions(), fs::perms(0600));
+}
+
+TEST_F(Disk, TheProgramsOwnFileIsOfItsSpellingAloneBesideAFileOrFolderOfAnotherCase) {
+    write_file("work.tmp", "the user's");
+    fs::create_directory("Work.Tmp");
+    EXPECT_TRUE(create_private_file("WORK.TMP", "scratch"));
+    EXPECT_EQ(full_path("WORK.TMP", Entry::own), "C:\\WORK.TMP");
+    EXPECT_EQ(contents_of("WORK.TMP"), "scratch");
+    remove_file("WORK.TMP");
+    remove_file("WORK.TMP");
+    EXPECT_EQ(contents_of("work.tmp"), "the user's");
+    EXPECT_TRUE(fs::is_directory("Work.Tmp"));
+    EXPECT_THAT(list(""), testing::SizeIs(2));
+}
+
+TEST_F(Disk, AFileTakesOnlyAFileOfAnotherCaseAndAFolderOnlyAFolder) {
+    fs::create_directory("yard.dat");
+    write_file("Plans", "a file");
+    write_file("PLANS/old.lyo", "old");
+    EXPECT_FALSE(is_file("YARD.DAT"));
+    EXPECT_EQ(full_path("YARD.DAT", Entry::file), "C:\\YARD.DAT");
+    EXPECT_EQ(full_path("YARD.DAT", Entry::folder), "C:\\yard.dat");
+    EXPECT_TRUE(replace_file("YARD.DAT", "new"));
+    EXPECT_EQ(contents_of("YARD.DAT"), "new");
+    // The names on the way are folders.
+    EXPECT_EQ(read_file("plans\\old.lyo"), "old");
+    EXPECT_TRUE(is_directory("plans"));
+    EXPECT_EQ(full_path("plans", Entry::file), "C:\\Plans");
+}
+
+TEST_F(Disk, ALinkWhoseTargetIsMissingIsAFileThatWritingMakesBehindIt) {
+    fs::create_directory("store");
+    fs::create_symlink("store/made.dxf", "DANG.DXF");
+    fs::create_symlink("DANG.DXF", "twice.dxf");
+    for (const char* name : {"dang.dxf", "twice.dxf"})
+        EXPECT_TRUE(is_file(name)) << name;
+    EXPECT_EQ(full_path("dang.dxf", Entry::file), "C:\\DANG.DXF");
+    EXPECT_TRUE(replace_file("twice.dxf", "drawing"));
+    EXPECT_EQ(contents_of("store/made.dxf"), "drawing");
+    EXPECT_TRUE(fs::is_symlink("DANG.DXF") && fs::is_symlink("twice.dxf"));
+    fs::create_symlink("loop.dxf", "loop.dxf");
+    EXPECT_FALSE(replace_file("loop.dxf", "drawing"));
+}
+
+TEST_F(Disk, ACurrentDirectoryWhosePathIsTooLongToBeReachedIsNotMounted) {
+    {
+        const Garde deep = current_directory_out_of_reach();
+        EXPECT_FALSE(mount());
+    }
+    EXPECT_TRUE(mount());
+    EXPECT_TRUE(fs::is_empty("."));
 }
 
 } // namespace

@@ -146,15 +146,31 @@ TEST_F(Chooser, ANameIsCheckedBeforeWriting) {
     for (const char* name :
          {"MY PLAN.LYO", "NO SUCH\\PLAN.LYO", "A:PLAN.LYO", ".", "..", "...", "MY PLANS\\..", ".LYO", ".PLAN.LYO"}) {
         user.sees("* Invalid name of file *").press(_Espace);
-        run([&] { EXPECT_FALSE(NomFichier_Valide(name, true)) << name; });
+        run([&] { EXPECT_FALSE(NomFichier_Valide(name)) << name; });
     }
     user.sees("OLD.LYO is").press('n').sees("already on disk. Overwrite ?").press('y');
     run([] {
-        EXPECT_TRUE(NomFichier_Valide("C:\\MY PLANS\\NEW.LYO", true));
-        EXPECT_TRUE(NomFichier_Valide("MY PLANS/OLD.LYO", false));
-        EXPECT_FALSE(NomFichier_Valide("MY PLANS/OLD.LYO", true));
-        EXPECT_TRUE(NomFichier_Valide("MY PLANS/OLD.LYO", true));
+        EXPECT_TRUE(NomFichier_Valide("C:\\MY PLANS\\NEW.LYO"));
+        EXPECT_TRUE(Ecrasement_Accepte("C:\\MY PLANS\\NEW.LYO"));
+        EXPECT_TRUE(NomFichier_Valide("MY PLANS/OLD.LYO"));
+        EXPECT_FALSE(Ecrasement_Accepte("MY PLANS/OLD.LYO"));
+        EXPECT_TRUE(Ecrasement_Accepte("MY PLANS/OLD.LYO"));
     });
+}
+
+TEST_F(Chooser, ADriveOutOfTheListIsRefusedOnlyWhereTheUserTypedIt) {
+    home.configure("ListeDrives", "C:");
+    start();
+    const std::string proposed = "Z:\\TMP\\PLAN.DXF";
+    user.sees("* Invalid name of file *").press(_Espace);
+    run([&] {
+        EXPECT_FALSE(NomFichier_Valide(proposed));
+        EXPECT_TRUE(NomFichier_Valide(proposed, proposed));
+        EXPECT_TRUE(NomFichier_Valide("PLAN.DXF", proposed));
+    });
+    // A proposal is still a name: one that would make a hidden file stays refused.
+    user.sees("* Invalid name of file *").press(_Espace);
+    run([] { EXPECT_FALSE(NomFichier_Valide(".DXF", ".DXF")); });
 }
 
 } // namespace

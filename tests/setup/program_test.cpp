@@ -284,6 +284,40 @@ TEST_F(Setup, ANameLeadsToTheFolderAndTheFileThatItSpellsBesideTwinsInCapitals) 
     EXPECT_TRUE(fs::is_empty("CATS"));
 }
 
+TEST_F(Setup, WritesNoEntryButItsOwnBesideTwinsALinkAndAFolder) {
+    write_file("cats/x.dat", older);
+    write_file("cats/_vdn_vdn.tmp", "the user's");
+    write_file("_vdn_vdn.tmp", "the user's");
+    fs::create_directory("folder.dat");
+    fs::create_directory("store");
+    fs::create_symlink("store/made.dat", "DANG.DAT");
+    extend("cats/x");
+    add(straight);
+    stop("* DAT File adding : OK *");
+    create("folder");
+    add(straight);
+    stop("* DAT File creation : OK *");
+    create("dang").sees("Overwrite ?").press('y');
+    add(straight);
+    stop("* DAT File creation : OK *");
+    leave();
+    run_setup();
+    const std::string made = header + "Mine\r\ncm\r\n\r\n" + s18 + end_line;
+    EXPECT_EQ(contents_of("FOLDER.DAT"), made);
+    EXPECT_EQ(contents_of("store/made.dat"), made);
+    EXPECT_TRUE(fs::is_directory("folder.dat"));
+    EXPECT_TRUE(fs::is_symlink("DANG.DAT"));
+    for (const char* twin : {"cats/_vdn_vdn.tmp", "_vdn_vdn.tmp"})
+        EXPECT_EQ(contents_of(twin), "the user's") << twin;
+}
+
+TEST_F(Setup, StopsWhereTheCurrentDirectoryCannotBeReached) {
+    write_file("cat.dat", older);
+    const Garde deep = current_directory_out_of_reach();
+    EXPECT_THAT(run_setup().output, HasSubstr("Fatal error : Cannot find current directory.\nProgram aborted !"));
+    EXPECT_EQ(contents_of(home.path() / "cat.dat"), older);
+}
+
 TEST_F(Setup, AFailedWriteIsReportedOnEitherWayOut) {
     for (const bool by_close_button : {false, true}) {
         user.then([] { fs::create_directory("stick"); });

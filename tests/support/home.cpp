@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -65,5 +67,18 @@ Garde disk_full_at(rlim_t bytes) {
     return Garde([before, handler = std::signal(SIGXFSZ, SIG_IGN)] {
         setrlimit(RLIMIT_FSIZE, &before);
         std::signal(SIGXFSZ, handler);
+    });
+}
+
+Garde current_directory_out_of_reach() {
+    // Made and removed a step at a time, as no path reaches its end.
+    static const std::string name(200, 'd');
+    constexpr int depth = 25;
+    for (int level = 0; level < depth; ++level)
+        if (!fs::create_directory(name) || chdir(name.c_str()) != 0)
+            throw std::runtime_error("cannot go deeper");
+    return Garde([] {
+        for (int level = 0; level < depth && chdir("..") == 0; ++level)
+            fs::remove(name);
     });
 }

@@ -33,3 +33,5 @@ std::string contents_of(const std::filesystem::path& file);
 void write_file(const std::filesystem::path& file, const std::string& bytes);
 /// No file can grow beyond that size in this scope.
 Garde disk_full_at(rlim_t bytes);
+/// In this scope the current directory is one whose path is longer than any that the machine opens.
+Garde current_directory_out_of_reach();

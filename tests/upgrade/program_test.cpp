@@ -66,6 +66,14 @@ TEST_F(Upgrade, ANameIsTheFileOrFolderOfItsSpellingBesideATwinInCapitals) {
     EXPECT_EQ(contents_of("PLAN.LYO"), old_layout);
 }
 
+TEST_F(Upgrade, StopsWhereTheCurrentDirectoryCannotBeReached) {
+    const Garde deep = current_directory_out_of_reach();
+    const Outcome outcome = run_program(upgrade, {.input = "1tracks\n 3"});
+    EXPECT_THAT(outcome.output, HasSubstr("Fatal error : Cannot find current directory\n"));
+    EXPECT_NE(outcome.status, 0);
+    EXPECT_EQ(contents_of(home.path() / "tracks.dat"), old_catalogue);
+}
+
 TEST_F(Upgrade, RefusesWhatItCannotConvertAndLeavesItAlone) {
     write_file("NEW.DAT", new_catalogue);
     write_file("SHORT.DAT", old_catalogue.substr(0, 38));

@@ -76,6 +76,24 @@ TEST_F(Program, TheTemporaryFileGoesToTheFirstPlaceThatTakesIt) {
     expect_fatal("Cannot create TMP file -> C:\\_VDN_VDN.TMP");
 }
 
+TEST_F(Program, TheTemporaryFileIsOfItsOwnSpellingAloneBesideAFileOrFolderOfAnotherCase) {
+    write_file("_vdn_vdn.tmp", "the user's");
+    fs::create_directory("_Vdn_Vdn.Tmp");
+    user.press(_Escape).press('y');
+    EXPECT_EQ(outcome_of().status, 0);
+    EXPECT_EQ(FichierTMP, "C:\\_VDN_VDN.TMP");
+    EXPECT_EQ(contents_of("_vdn_vdn.tmp"), "the user's");
+    EXPECT_TRUE(fs::is_directory("_Vdn_Vdn.Tmp"));
+    EXPECT_FALSE(fs::exists("_VDN_VDN.TMP"));
+}
+
+TEST_F(Program, StopsWhereTheCurrentDirectoryCannotBeReached) {
+    write_file("_VDN_VDN.TMP", "not the program's, as it has no place to be in");
+    const Garde deep = current_directory_out_of_reach();
+    expect_fatal("Fatal error : Cannot find current directory");
+    EXPECT_EQ(contents_of(home.path() / "_VDN_VDN.TMP"), "not the program's, as it has no place to be in");
+}
+
 TEST_F(Program, TheCatalogueIsLookedForByItsNameInTheProgramDirectory) {
     const fs::path directory = home.own_program_directory();
     fs::copy_file(directory / "C-TRACK.DAT", directory / ".DAT");
