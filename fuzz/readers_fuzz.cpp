@@ -348,19 +348,24 @@ void write_seeds(const fs::path& directory) {
     write_seed(directory, Reader::catalogue, "namesakes", Texte_Catalogue(namesakes));
     // Fields one character short of their lengths, and a CR after each: their lines are cut just after it.
     const std::string cut = "\rX\r\n";
-    write_seed(directory, Reader::catalogue, "cut_fields",
-               std::string(EnteteFichierDAT) + "\r\nMake\r\nc" + cut + "S1234567890" + cut + "1 1 11\r\n18 0\r\n\r\n" +
-                   std::string(FinFichierDAT) + "\r\n");
+    const auto catalogue_of = [](const std::string& records) {
+        return std::string(EnteteFichierDAT) + "\r\nMake\r\nc" + records + std::string(FinFichierDAT) + "\r\n";
+    };
+    write_seed(directory, Reader::catalogue, "cut_fields_catalogue",
+               catalogue_of(cut + "S1234567890" + cut + "1 1 11\r\n18 0\r\n\r\n"));
+    // A reference that its cut empties.
+    write_seed(directory, Reader::catalogue, "emptied_reference",
+               catalogue_of("\r\n" + std::string(MaxNomRef, '\r') + "X\r\n1 1 11\r\n18 0\r\n\r\n"));
     const std::string text(49, 'a'), name(19, 'n'), sound(254, 'H');
     write_seed(directory, Reader::layout_file, "layout_file", station);
     write_seed(directory, Reader::layout_text, "layout_text", unpacked(station, FichierLYO.entete));
-    write_seed(directory, Reader::layout_text, "cut_fields",
+    write_seed(directory, Reader::layout_text, "cut_fields_layout",
                unpacked(station, FichierLYO.entete) + "A0\r\n" + text + cut + "1 2 0 0 1\r\n");
     write_seed(directory, Reader::digital_file, "digital_file", station_dcc);
     write_seed(directory, Reader::digital_text, "digital_text", unpacked(station_dcc, FichierDCC.entete));
     std::string digital = unpacked(station_dcc, FichierDCC.entete);
     digital.insert(digital.find("\r\nS496") + 2, "L\r\n5 " + name + cut + sound + cut + "0 10\r\n0\r\n");
-    write_seed(directory, Reader::digital_text, "cut_fields", digital);
+    write_seed(directory, Reader::digital_text, "cut_fields_digital", digital);
     write_seed(directory, Reader::icons, "icons", shipped(FichierGPH));
     write_seed(directory, Reader::help, "help", shipped(FichierHLP));
     write_seed(directory, Reader::picture, "picture", shipped("IMAGE.FND"));

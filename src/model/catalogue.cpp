@@ -12,6 +12,8 @@ namespace {
 
 TypeDonnee Lire_Donnee(LecteurTexte& lecteur, std::string_view reference) {
     TypeDonnee donnee{std::string(Champ(reference, MaxNomRef))};
+    // A reference that its cut empties would be written as the empty line that the reader skips.
+    lecteur.Exiger(!donnee.Reference.empty());
     const std::size_t nbreElement = lecteur.Octet();
     donnee.Statut = lecteur.Octet();
     donnee.Classe = TypeClasse{lecteur.Octet()};

@@ -25,7 +25,7 @@ TEST(CatalogueFile, TakesAnyNotationAndFindsTheFirstOfTwoNamesakes) {
 TEST(CatalogueFile, RefusesWhatIsCutForeignOrCannotBeBuilt) {
     for (const char* record : {"S\n0 1 11\n", "S\n1 1 13\n5 0\n", "W\n1 1 22\n5 0\n", "S\n2 1 11\n5 0\n5 0\n",
                                "W\n5 1 42\n5 0\n5 0\n5 0\n5 0\n5 0\n", "S\n1 1 11\nfive 0\n", "S\n1 1 11\nnan 0\n",
-                               "C\n1 1 12\n5 1e999\n", "S\n1 1 11\n"})
+                               "C\n1 1 12\n5 1e999\n", "S\n1 1 11\n", "\r\r\r\r\r\r\r\r\r\r\r\rX\n1 1 11\n5 0\n"})
         EXPECT_FALSE(Analyser_Catalogue(head + record + tail)) << record;
     EXPECT_FALSE(Analyser_Catalogue(head + "S\n1 1 11\n5 0\n"));
     EXPECT_FALSE(Analyser_Catalogue("[FICHIER DE DONNEES POUR VELDORAN 2.04]\r\nMake\r\ncm\r\n" + tail));
