@@ -3,6 +3,7 @@
 #include "model/locos.h"
 #include "platform/text.h"
 #include "platform/text_entry.h"
+#include "platform/text_reader.h"
 
 inline namespace IcoDCC1 {
 namespace {
@@ -23,7 +24,13 @@ Garde Ouvrir_FenetreParametres(std::string_view titre, int hauteur) {
 
 std::optional<std::string> Saisir_Texte(int ligne, const std::string& invite, const std::string& propose) {
     const auto texte = Entrer_Texte(Champ_Saisie(ligne, invite, MaxNomDCC, propose));
-    return texte ? std::optional(StrCompact(*texte)) : std::nullopt;
+    if (!texte)
+        return std::nullopt;
+    // A loaded name may hold a CR before a blank: once the blank is gone, the CR ends the name, with blanks before it.
+    std::string nom = StrCompact(*texte);
+    while (Champ(nom).size() < nom.size())
+        nom = StrCompact(Champ(nom));
+    return nom;
 }
 
 std::optional<int> Saisir_Entier(int ligne, const std::string& nom, int minimum, int maximum,

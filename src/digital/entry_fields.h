@@ -14,7 +14,7 @@ Garde Ouvrir_FenetreParametres(std::string_view titre, int hauteur);
 
 // Entry lines of that window, all of one length. Each returns nothing when it is cancelled or wrong.
 
-/// A name, without the blanks around it.
+/// A name, without the blanks around it, and as a file keeps it.
 std::optional<std::string> Saisir_Texte(int ligne, const std::string& invite, const std::string& propose);
 /// Any number of the range but 0. The prompt shows the range.
 std::optional<int> Saisir_Entier(int ligne, const std::string& nom, int minimum, int maximum,

@@ -11,6 +11,7 @@
 #include "platform/mouse.h"
 #include "platform/status_line.h"
 #include "platform/text.h"
+#include "platform/text_reader.h"
 #include "platform/view.h"
 
 #include <algorithm>
@@ -25,7 +26,7 @@ bool Placer_Annotation(TypeObjetPtr annotation) {
 std::optional<Annotation> Demander_Annotation(const std::string& propose) {
     const auto fenetre = Ouvrir_Fenetre_Centree("ADD TEXT", {300, 135});
     Ecrire_TexteCouleur("   Type text  (" + NumStr(MaxDimAnnot) + " char. max.)    ", {2, 2}, {});
-    const std::string texte = Entrer_Texte({"", {4, 2}, 31, MaxDimAnnot, propose}).value_or("");
+    const std::string texte(CrtBis::Champ(Entrer_Texte({"", {4, 2}, 31, MaxDimAnnot, propose}).value_or("")));
     if (texte.empty())
         return std::nullopt;
     const auto taille = Entrer_Grandeur({"Relative scale of text :", {7, 2}, 7, 5, ReelStr(TailleAnnotCourante, 2)});

@@ -14,11 +14,14 @@ bool Est_Blanc(char c) {
 
 } // namespace
 
+std::string_view Champ(std::string_view texte) {
+    while (texte.ends_with('\r'))
+        texte.remove_suffix(1);
+    return texte;
+}
+
 std::string_view Champ(std::string_view ligne, std::size_t longueur) {
-    ligne = ligne.substr(0, longueur);
-    while (ligne.ends_with('\r'))
-        ligne.remove_suffix(1);
-    return ligne;
+    return Champ(ligne.substr(0, longueur));
 }
 
 void LecteurTexte::Exiger(bool condition) {

@@ -8,8 +8,10 @@
 
 inline namespace CrtBis {
 
-/// A field that a line holds: at most `longueur` characters of it, and never ending in a CR. A field is written back on
-/// a line of its own, whose end a CR before it would join, and the field would not read back as it was.
+/// A field as a file keeps it, whether it comes from a line or from an editor: never ending in a CR. A field is written
+/// on a line of its own, whose end a CR before it would join, and the field would not read back as it was.
+std::string_view Champ(std::string_view texte);
+/// A field that a line holds: at most `longueur` characters of it (see above).
 std::string_view Champ(std::string_view ligne, std::size_t longueur);
 
 /// Walks the text of a file, whose lines end with LF and any CRs right before it. A CR elsewhere is a character of its

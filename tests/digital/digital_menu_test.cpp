@@ -1,5 +1,6 @@
 #include "digital/editors.h"
 #include "model/annotations.h"
+#include "model/catalogue.h"
 #include "model/undo.h"
 #include "platform/sound.h"
 #include "support/headless_interface.h"
@@ -56,6 +57,69 @@ TEST_F(DigitalMenu, ATurnoutThatWasJustGivenItsAddressIsThrownInARun) {
     user.then([&] { EXPECT_EQ(interface.take_bytes(), (Bytes{34, 5, 32, 32})); });
     user.press(_Escape).sees("Emergency Procedure").press(_Entree);
     user.sees("<DIGITAL CTRL> Menu").sees("already-defined locos").sees("Locos");
+    run();
+}
+
+TEST_F(DigitalMenu, NoEditorKeepsAFieldThatEndsInACarriageReturn) {
+    // Each proposed as a file may give it: with a CR before a blank, or before what the user erases. The field would be
+    // saved with the CR before its line end, and read back without it.
+    enum class Field { Loco, Electro, ElectroAnnotation, ReferenceAnnotation };
+    struct Case {
+        Field field;
+        std::string proposed;
+        int erased;
+        std::string kept;
+    };
+    const Case cases[] = {
+        {Field::Loco, "Mogul\r ", 0, "Mogul"},
+        {Field::Loco, "Mogul \r X", 2, "Mogul"},
+        {Field::Electro, "Yard\r ", 0, "Yard"},
+        {Field::Electro, "Yard\r \rX", 1, "Yard"},
+        {Field::ElectroAnnotation, "Yard\r ", 7, "Yard"}, // after " - [12]"
+        {Field::ElectroAnnotation, "Yard\r \rX", 8, "Yard\r "},
+        {Field::ReferenceAnnotation, "S24\rX", 1, "S24"},
+    };
+    std::string catalogue = contents_of(PROGRAM_DIR "/C-TRACK.DAT");
+    Catalogue = Analyser_Catalogue(catalogue.replace(catalogue.find("\r\nS24172\r\n"), 10, "\r\nS24\rX\r\n")).value();
+    const Point straight = lay("S24\rX", {{0, 80}}).Centre;
+    TypeElectroDCC& turnout = lay_electro("W24611", {});
+    turnout.Adresse[0] = 12;
+    const Point at = rail_of(turnout).Centre;
+    Reglages.sbIRQ = 0; // no sound to choose
+
+    for (const Case& edit : cases) {
+        user.then([&] {
+            ListeLocosDCC.Detruire();
+            ListeLocosDCC.Inserer({3, edit.proposed});
+            turnout.NomElectro = edit.proposed;
+            Detruire_Annotations();
+        });
+        switch (edit.field) {
+        case Field::Loco:
+            in_digital_menu().press(_AltL).enter("3").press('N').press(_BackSp, edit.erased).press(_Entree, 2);
+            user.sees("* DCC-Loco added : ").press(_Espace).press(_Escape);
+            break;
+        case Field::Electro:
+            in_digital_menu().press(_AltE).click(at).press(_Entree).press(_BackSp, edit.erased).press(_Entree);
+            user.sees("\"GREEN Wire\" Position with [TAB]").press(_Entree).press(_Espace, 2).press(_Escape);
+            break;
+        case Field::ElectroAnnotation:
+            in_digital_menu().press(_AltE).click(at, BoutonDroit).press('Y').sees("ADD TEXT");
+            user.press(_BackSp, edit.erased).press(_Entree, 3).press(_Espace, 2).press(_Escape);
+            break;
+        case Field::ReferenceAnnotation:
+            user.press(_AltE).double_click(straight).sees("REFERENCE : S24").press('Y').sees("ADD TEXT");
+            user.press(_BackSp, edit.erased).press(_Entree, 3).press(_Espace).press(_Escape);
+            break;
+        }
+        user.sees("<Main VELDORAN> Menu").then([&] {
+            EXPECT_EQ(edit.field == Field::Loco      ? ListeLocosDCC.front().NomLoco
+                      : edit.field == Field::Electro ? turnout.NomElectro
+                                                     : std::get<Annotation>(ListeAnnotations.front().Forme).Texte,
+                      edit.kept)
+                << edit.proposed;
+        });
+    }
     run();
 }
 
