@@ -116,7 +116,9 @@ TypeLocoDCC Charger_Loco(LecteurTexte& fichier) {
     TypeLocoDCC loco{.Adresse = fichier.Entier(MinAdrLoco, MaxAdrLoco)};
     if (const std::string_view suite = fichier.Ligne(); !suite.empty())
         loco.NomLoco = Champ(suite.substr(1), MaxNomDCC);
-    const auto son = pc::disk::split(fichier.Ligne(MaxChaine));
+    // The name as the file chooser spells it, each byte outside the code page as three characters: its length is
+    // that of the real name.
+    const auto son = pc::disk::split(Champ(pc::disk::cut_name(fichier.Ligne(), MaxChaine)));
     loco.FichierVOC = son.name + son.extension; // a directory could lead away from the sounds
     const int vitesse = fichier.Entier(0, MaxVitesseLocoDCC);
     loco.MaxVitesse = fichier.Entier(1, MaxVitesseLocoDCC);

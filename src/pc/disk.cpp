@@ -267,4 +267,17 @@ void remove_file(std::string_view path) {
         host::remove_file(*found);
 }
 
+std::string_view cut_name(std::string_view name, std::size_t bytes) {
+    std::string_view rest = name;
+    while (!rest.empty()) {
+        const std::size_t spelling = code_at(rest) ? 3 : 1;
+        const std::size_t real = unspell(rest.substr(0, spelling)).size();
+        if (real > bytes)
+            break;
+        bytes -= real;
+        rest.remove_prefix(spelling);
+    }
+    return name.substr(0, name.size() - rest.size());
+}
+
 } // namespace pc::disk

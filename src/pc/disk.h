@@ -64,4 +64,8 @@ bool replace_file(std::string_view path, std::string_view bytes);
 bool create_private_file(std::string_view path, std::string_view bytes);
 void remove_file(std::string_view path);
 
+/// The longest start of a spelt name that stands for at most `bytes` bytes of the real name. It ends between two
+/// characters, never inside a %XX.
+std::string_view cut_name(std::string_view name, std::size_t bytes);
+
 } // namespace pc::disk

@@ -171,6 +171,24 @@ TEST_F(DigitalFile, ALoadedLocomotiveKeepsWithinItsMaximumAndItsSoundWithinTheSo
     }
 }
 
+TEST_F(DigitalFile, ALongerSoundNameIsCutToThe255BytesOfTheNameItSpellsAndNeverInsideACode) {
+    const std::string l = "%C5%82", e = "\x82"; // two bytes each on the disk
+    const std::pair<std::string, std::string> cuts[] = {
+        {std::string(300, 'H'), std::string(255, 'H')},
+        {repeated(128, l), repeated(127, l) + "%C5"},
+        {"H" + repeated(127, l) + "H", "H" + repeated(127, l)},
+        {std::string(254, 'H') + l, std::string(254, 'H') + "%C5"},
+        {repeated(128, e), repeated(127, e)},
+        {"HH" + repeated(127, e), "HH" + repeated(126, e)},
+        {"%25" + repeated(127, l), "%25" + repeated(127, l)},
+    };
+    const std::string text = saved_text();
+    for (const auto& [line, sound] : cuts) {
+        load(replaced(text, "HORN\r\n", line + "\r\n"));
+        EXPECT_EQ(AdresseLoco_Trouvee(3)->FichierVOC, sound) << line;
+    }
+}
+
 TEST_F(DigitalFile, TheMenuAsksBeforeALoadErasesTheLayout) {
     saved_text();
     ListeLocosDCC.Detruire();

@@ -1,4 +1,5 @@
 #include "digital/editors.h"
+#include "digital/loco_sound.h"
 #include "model/annotations.h"
 #include "model/catalogue.h"
 #include "model/undo.h"
@@ -159,6 +160,39 @@ TEST_F(LocoEditor, ADialogThatFailsAtAnyStepLeavesTheLocomotiveAsItWas) {
     run();
     ASSERT_EQ(ListeLocosDCC.size(), 1U);
     EXPECT_THAT(ListeLocosDCC.front(), testing::FieldsAre(3, "Railcar", "BELL", 4, 10, 1, 0));
+}
+
+TEST_F(LocoEditor, AChosenSoundComesBackWholeFromTheFileHoweverManyOfItsBytesTheCodePageLacks) {
+    // Names as long as a sound's can be beside its extension, with the chooser's spellings: each byte that the code
+    // page lacks is three characters, so that the first three names are spelt in far more than 255.
+    const std::pair<std::string, std::string> sounds[] = {
+        {"A" + repeated(125, "ł"), "A" + repeated(125, "%C5%82")},
+        {"B" + repeated(83, "€") + "b", "B" + repeated(83, "%E2%82%AC") + "b"},
+        {"C" + repeated(62, "𝄞") + "cc", "C" + repeated(62, "%F0%9D%84%9E") + "cc"},
+        {"D" + repeated(125, "é"), "D" + std::string(125, '\x82')},
+    };
+    const auto directory = home.own_program_directory() / "SOUNDS";
+    for (const auto& [name, spelt] : sounds)
+        std::filesystem::copy_file(directory / "HORN.VOC", directory / (name + ".voc"));
+    start();
+    Reglages.NiveauUtilisation = expert;
+    in_digital_menu();
+    for (int address = 1; const auto& [name, spelt] : sounds) {
+        user.press(_AltL).enter(std::to_string(address++)).enter("Mogul").enter("9").press(_Espace);
+        user.choose(spelt.substr(0, 4)).until("it sounds", [] { return sbPlaying; }).press(_Espace);
+        user.sees("* DCC-Loco added : Mogul").press(_Espace);
+    }
+    user.press(_AltS).enter("depot").sees("* DCC-layout saved as : C:\\DEPOT.DCC *").press(_Espace);
+    user.then([] { ListeLocosDCC.Detruire(); }).press(_AltD).choose("DEPOT").sees("<DIGITAL CTRL> Menu");
+    run();
+
+    ASSERT_EQ(ListeLocosDCC.size(), std::size(sounds));
+    for (int address = 1; const auto& [name, spelt] : sounds) {
+        TypeLocoDCC loco = *AdresseLoco_Trouvee(address++);
+        EXPECT_EQ(loco.FichierVOC, spelt);
+        EXPECT_TRUE(Jouer_SonLoco(loco)) << spelt;
+        StopVOCSound();
+    }
 }
 
 TEST_F(LocoEditor, AnAddressInUseIsChangedOrDeleted) {

@@ -7,6 +7,14 @@
 #include "support/layouts.h"
 #include "support/story.h"
 
+/// `text`, `n` times over.
+inline std::string repeated(int n, const std::string& text) {
+    std::string all;
+    while (n-- > 0)
+        all += text;
+    return all;
+}
+
 /// An expert, who is asked nothing on entering and leaving the digital menu.
 class DigitalEditors : public Story {
 protected:
