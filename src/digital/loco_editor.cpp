@@ -37,6 +37,11 @@ bool Saisir_Parametres(TypeLocoDCC& loco) {
     return true;
 }
 
+/// A column of the list, which keeps a blank before the next one, however long its text.
+std::string Colonne(std::string_view texte, int largeur) {
+    return StrTab(texte.substr(0, largeur - 1), largeur);
+}
+
 /// The sound that is chosen is played once, for the user to hear.
 bool Choisir_Son(TypeLocoDCC& loco) {
     const auto fichier = Choisir_Fichier(ExtVOC, Fichier_Programme(LocalFichiersVOC),
@@ -80,8 +85,8 @@ void Lister_Locos() {
         return Fenetre_Erreur("* No Loco has been already defined *");
     TypeMenu items;
     for (const TypeLocoDCC& loco : ListeLocosDCC)
-        items.push_back('#' + StrTab(NumStrDroite(loco.Adresse, 3), 6) + StrTab(loco.NomLoco, 21) +
-                        StrTab(StrMaj(loco.FichierVOC), 21) + StrTab(NumStr(loco.MaxVitesse), 3));
+        items.push_back('#' + Colonne(NumStrDroite(loco.Adresse, 3), 6) + Colonne(loco.NomLoco, 21) +
+                        Colonne(StrMaj(loco.FichierVOC), 21) + Colonne(NumStr(loco.MaxVitesse), 3));
     std::ranges::sort(items);
     const auto fenetre = Ouvrir_Fenetre_Centree("ALREADY-DEFINED LOCOS", {450, 215});
     Afficher_Tableau({{"Addr", 2}, {"Train's Name", 8}, {"VOC File", 29}, {"Max.Sp", 47}}, 9, items);

@@ -195,6 +195,17 @@ TEST_F(LocoEditor, AChosenSoundComesBackWholeFromTheFileHoweverManyOfItsBytesThe
     }
 }
 
+TEST_F(LocoEditor, EachColumnOfTheListKeepsItsGapHoweverLongTheSoundsName) {
+    const std::pair<int, char> sounds[] = {{20, 'a'}, {21, 'b'}, {255, 'c'}};
+    for (int address = 1; const auto& [length, letter] : sounds)
+        ListeLocosDCC.Inserer({address++, "Twenty letters long,", std::string(length, letter), 0, 14});
+    in_digital_menu().press(_Espace).sees("ALREADY-DEFINED LOCOS");
+    for (const auto& [length, letter] : sounds) // shown in capitals
+        user.sees("Twenty letters long, " + std::string(20, static_cast<char>(letter - 'a' + 'A')) + " 14");
+    user.press(_Escape);
+    run();
+}
+
 TEST_F(LocoEditor, AnAddressInUseIsChangedOrDeleted) {
     Reglages.sbIRQ = 0;
     ListeLocosDCC.Inserer({3, "Railcar", "BELL", 12, 14, -1, 5});
