@@ -116,8 +116,8 @@ TypeLocoDCC Charger_Loco(LecteurTexte& fichier) {
     TypeLocoDCC loco{.Adresse = fichier.Entier(MinAdrLoco, MaxAdrLoco)};
     if (const std::string_view suite = fichier.Ligne(); !suite.empty())
         loco.NomLoco = Champ(suite.substr(1), MaxNomDCC);
-    // The name as the file chooser spells it, each byte outside the code page as three characters: its length is
-    // that of the real name.
+    // The name as the file chooser spells it, each byte outside the code page as %XX: its length is counted in the
+    // bytes of the name on the disk, not in their spelling.
     const auto son = pc::disk::split(Champ(pc::disk::cut_name(fichier.Ligne(), MaxChaine)));
     loco.FichierVOC = son.name + son.extension; // a directory could lead away from the sounds
     const int vitesse = fichier.Entier(0, MaxVitesseLocoDCC);

@@ -7,6 +7,7 @@
 #include "platform/program_files.h"
 #include "platform/text.h"
 #include "platform/text_entry.h"
+#include "platform/text_reader.h"
 #include "setup/add_mode.h"
 
 inline namespace SETUPVDN {
@@ -40,17 +41,19 @@ void Creer_FichierDAT() {
     const auto marque = fichier ? Entrer_Texte({"Tracks' Name :", {6, 2}, 24, MaxChaine}) : std::nullopt;
     if (!marque)
         return;
-    const auto unite =
+    const auto saisie =
         Entrer_Texte({"Measure Unit (2 char. max.) :", {8, 2}, 9, MaxUnite, StrCompact(Catalogue.UniteMesure)});
     fenetre.Terminer();
-    if (!unite)
+    if (!saisie)
         return;
-    Catalogue = {*marque, *unite};
+    // Proposed from a catalogue, it may end in a CR once edited.
+    const std::string unite(Champ(*saisie));
+    Catalogue = {*marque, unite};
     if (!NomFichier_Valide(Avec_Extension(*saisi, ExtDAT)) || !Ecrasement_Accepte(*fichier))
         return;
 
     // A trial, before the user has typed any piece. A file that is there keeps its contents for now.
-    const std::string corps = Corps_Nouveau(*marque, *unite);
+    const std::string corps = Corps_Nouveau(*marque, unite);
     if (!pc::disk::replace_file(*fichier, pc::disk::read_file(*fichier).value_or(Texte_Catalogue(corps))))
         return Fenetre_Erreur("* Can't create this file *");
     Ajouter_References({*fichier, corps, "creation"});

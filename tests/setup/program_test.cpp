@@ -231,6 +231,18 @@ TEST_F(Setup, AFieldCutJustAfterACarriageReturnReadsAlikeBeforeAndAfterTheCatalo
     EXPECT_EQ(after.ListeMemRails[0].Reference, before.ListeMemRails[0].Reference);
 }
 
+TEST_F(Setup, AUnitProposedFromACatalogueIsKeptAsTheFileGivesItBack) {
+    write_file("odd.dat", header + "Odd\r\n\rc\r\n" + end_line);
+    extend("odd");
+    stop("* DAT File adding : OK *");
+    user.press('1').enter("new").enter("Mine").sees("Measure Unit").press(_BackSp).press(_Entree);
+    user.then([] { EXPECT_EQ(Catalogue.UniteMesure, ""); });
+    stop("* DAT File creation : OK *");
+    leave();
+    run_setup();
+    EXPECT_EQ(contents_of("NEW.DAT"), header + "Mine\r\n\r\n\r\n" + end_line);
+}
+
 TEST_F(Setup, WhatCannotBeWrittenIsRefusedAndLeftAlone) {
     const std::map<std::string, std::string> files{{"OLD.DAT", "[FICHIER DE DONNEES POUR VELDORAN 2.04]\r\n"},
                                                    {"FULL.DAT", older},
