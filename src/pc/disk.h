@@ -16,7 +16,7 @@
 namespace pc::disk {
 
 /// Takes the home directory and the current directory from the process. False when the current directory cannot be
-/// known or entered, as when its path is longer than the machine can give.
+/// known or entered, as when its path is longer than any that the machine opens.
 [[nodiscard]] bool mount();
 
 /// A name or path from the machine's side (environment, command line) as the PC spells it.
