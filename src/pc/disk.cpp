@@ -187,9 +187,10 @@ std::optional<Path> to_host(std::string_view path, Entry last) {
         const std::string_view name = path.substr(0, path.find_first_of(separators));
         path.remove_prefix(std::min(path.size(), name.size() + 1));
         const bool is_last = path.find_first_not_of(separators) == std::string_view::npos;
-        if (name == "..")
-            found = found.parent_path();
-        else if (!name.empty() && name != ".")
+        if (name == "..") {
+            if (found != drive->root) // a drive's root has no "..": it stays there, as on the PC
+                found = found.parent_path();
+        } else if (!name.empty() && name != ".")
             found = find_entry(found, name, is_last ? last : Entry::folder);
     }
     return found;

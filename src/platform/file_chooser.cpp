@@ -264,8 +264,9 @@ bool Nom_BienForme(std::string_view nom, bool propose) {
     if (contient(fichier, ' ') || pc::disk::holds_control(fichier) || fichier.starts_with('.') ||
         (contient(repertoire, ' ') && !pc::disk::is_directory(repertoire)))
         return false;
+    // The drive in any case, as on the PC, where a name is upper-cased before it is judged.
     return propose || !contient(nom, ':') ||
-           std::ranges::any_of(Drives(), [&](const auto& drive) { return contient(nom, drive); });
+           std::ranges::any_of(Drives(), [&](const auto& drive) { return contient(StrMaj(nom), drive); });
 }
 
 } // namespace

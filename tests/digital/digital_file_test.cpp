@@ -44,6 +44,15 @@ protected:
     }
 };
 
+TEST_F(DigitalFile, IsSavedOnADriveTypedInEitherCase) {
+    for (const auto& [name, file] : {std::pair{"c:\\small", "SMALL"}, {"C:\\capital", "CAPITAL"}}) {
+        user.enter(name).sees("saved as : C:\\" + std::string(file) + ".DCC *").press(_Espace);
+        run(Sauvegarder_DCCReseau);
+    }
+    for (const char* name : {"SMALL.DCC", "CAPITAL.DCC"})
+        EXPECT_TRUE(contents_of(home.path() / name).starts_with(FichierDCC.entete)) << name;
+}
+
 TEST_F(DigitalFile, TheRecordsAreWrittenToTheByte) {
     const std::string text = saved_text();
     const std::string empty_slot = " 0.00000000000000E+0000  0.00000000000000E+0000\r\n0\r\n0\r\n0\r\n";

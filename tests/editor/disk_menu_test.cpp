@@ -192,7 +192,7 @@ TEST_F(DiskMenu, ASaveOrLoadTouchesNoEntryButItsFileBesideTwinsALinkAndAFolder) 
     EXPECT_EQ(ListeRails.size(), 3U);
 }
 
-TEST_F(DiskMenu, ADriveOutOfTheListIsRefusedOnlyWhenTheUserTypesIt) {
+TEST_F(DiskMenu, ADriveIsJudgedInAnyCaseAndOnlyWhenTheUserTypesIt) {
     home.configure("ListeDrives", "C:");
     start();
     lay_row({"S24188"});
@@ -203,10 +203,21 @@ TEST_F(DiskMenu, ADriveOutOfTheListIsRefusedOnlyWhenTheUserTypesIt) {
     user.then([&] { ASSERT_TRUE(pc::disk::change_directory(folder)); });
     user.press(_AltS).enter("mine").is_told("\\elsewhere\\MINE.LYO *");
     user.press(_AltS).sees("\\MINE.LYO").press(_Entree).is_told("\\elsewhere\\MINE.LYO *");
-    user.press(_AltS).enter(folder + "\\other").is_told("* Invalid name of file *");
+    const std::pair<std::string, std::string> typed[] = {
+        {"c:\\small", "* Layout saved as : C:\\SMALL.LYO *"},
+        {"C:\\capital", "* Layout saved as : C:\\CAPITAL.LYO *"},
+        {"c:\\..\\above", "* Layout saved as : C:\\ABOVE.LYO *"}, // the root has no ".."
+        {folder + "\\other", "* Invalid name of file *"},
+        {"z" + folder.substr(1) + "\\other", "* Invalid name of file *"},
+    };
+    for (const auto& [name, told] : typed)
+        user.press(_AltS).enter(name).is_told(told);
     run();
-    EXPECT_THAT(contents_of(elsewhere / "MINE.LYO"), testing::StartsWith(std::string(FichierLYO.entete)));
+    for (const fs::path& file :
+         {elsewhere / "MINE.LYO", home.path() / "SMALL.LYO", home.path() / "CAPITAL.LYO", home.path() / "ABOVE.LYO"})
+        EXPECT_THAT(contents_of(file), testing::StartsWith(std::string(FichierLYO.entete))) << file;
     EXPECT_FALSE(fs::exists(elsewhere / "OTHER.LYO"));
+    EXPECT_FALSE(fs::exists(home.path().parent_path() / "ABOVE.LYO"));
 }
 
 TEST_F(DiskMenu, ALayoutThatCouldNotBeSavedAgainIsNotLoaded) {

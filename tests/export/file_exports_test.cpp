@@ -113,7 +113,7 @@ TEST_F(FileExports, EachExportWritesTheFileThatItsProposalSpellsBesideTwinsInCap
     }
 }
 
-TEST_F(FileExports, EachExportJudgesOnlyATypedDriveAndTouchesNoEntryButItsFile) {
+TEST_F(FileExports, EachExportJudgesOnlyATypedDriveInAnyCaseAndTouchesNoEntryButItsFile) {
     struct Export {
         std::string target;
         int questions; ///< before the name
@@ -149,7 +149,13 @@ TEST_F(FileExports, EachExportJudgesOnlyATypedDriveAndTouchesNoEntryButItsFile) 
         export_named(e, "").is_told("\\STATION" + e.extension + " *");
         export_named(e, "yard").is_told("\\YARD" + e.extension + " *");
         export_named(e, "dang", true).is_told("\\DANG" + e.extension + " *");
-        export_to(e.target).press(_Entree, e.questions).enter(folder + "\\other").is_told("* Invalid name of file *");
+        export_named(e, "c:\\small").is_told("C:\\SMALL" + e.extension + " *");
+        export_named(e, "C:\\..\\capital").is_told("C:\\CAPITAL" + e.extension + " *"); // the root has no ".."
+        for (const std::string& drive : {folder, "z" + folder.substr(1)})
+            export_to(e.target)
+                .press(_Entree, e.questions)
+                .enter(drive + "\\other")
+                .is_told("* Invalid name of file *");
     }
     run();
     for (const Export& e : exports) {
@@ -159,6 +165,8 @@ TEST_F(FileExports, EachExportJudgesOnlyATypedDriveAndTouchesNoEntryButItsFile) 
         EXPECT_TRUE(fs::is_directory(elsewhere / ("yard" + e.extension)));
         EXPECT_TRUE(fs::is_symlink(elsewhere / ("DANG" + e.extension)));
         EXPECT_FALSE(fs::exists(elsewhere / ("OTHER" + e.extension)));
+        for (const std::string name : {"SMALL", "CAPITAL"})
+            EXPECT_THAT(contents_of(home.path() / (name + e.extension)), Not(IsEmpty())) << name;
     }
 }
 

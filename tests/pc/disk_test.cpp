@@ -221,6 +221,40 @@ TEST_F(Disk, ALinkWhoseTargetIsMissingIsAFileThatWritingMakesBehindIt) {
     EXPECT_FALSE(replace_file("loop.dxf", "drawing"));
 }
 
+TEST_F(Disk, ADrivesRootIsItsOwnParent) {
+    fs::create_directories("plans/yard");
+    const std::string home_path = from_host(home.path().string());
+    const std::string above = full_path(from_host(home.path().parent_path().string()));
+    struct Case {
+        std::string current;
+        std::string name;
+        std::string path;
+    };
+    const Case cases[] = {
+        {"C:\\", "..\\x.lyo", "C:\\x.lyo"},
+        {"C:\\", "../x.lyo", "C:\\x.lyo"},
+        {"C:\\", "C:\\..\\x.lyo", "C:\\x.lyo"},
+        {"C:\\", "c:/../../plans/x.lyo", "C:\\plans\\x.lyo"},
+        {"C:\\plans\\yard", "..\\..\\..\\x.lyo", "C:\\x.lyo"},
+        {"C:\\plans\\yard", "..\\x.lyo", "C:\\plans\\x.lyo"},
+        {"C:\\plans\\yard", "C:..\\x.lyo", "C:\\plans\\x.lyo"},
+        {"Z:\\", "..\\x.lyo", "Z:\\x.lyo"},
+        {"Z:\\", "z:\\..\\..\\x.lyo", "Z:\\x.lyo"},
+        {"Z:\\", "/../x.lyo", "Z:\\x.lyo"},
+        // Above C:'s root lies Z:.
+        {"Z:\\", "Z:" + home_path + "\\..\\x.lyo", above + "\\x.lyo"},
+    };
+    for (const auto& [current, name, path] : cases) {
+        ASSERT_TRUE(change_directory(current));
+        EXPECT_EQ(full_path(name, Entry::file), path) << current << " " << name;
+        if (path.starts_with("C:")) {
+            EXPECT_TRUE(replace_file(name, "x"));
+            remove_file(path);
+        }
+    }
+    EXPECT_FALSE(fs::exists(home.path().parent_path() / "X.LYO"));
+}
+
 TEST_F(Disk, ACurrentDirectoryWhosePathIsTooLongToBeReachedIsNotMounted) {
     {
         const Garde deep = current_directory_out_of_reach();

@@ -323,6 +323,19 @@ TEST_F(Setup, WritesNoEntryButItsOwnBesideTwinsALinkAndAFolder) {
         EXPECT_EQ(contents_of(twin), "the user's") << twin;
 }
 
+TEST_F(Setup, CreatesOnADriveTypedInEitherCaseAndNeverAboveItsRoot) {
+    for (const char* name : {"c:\\small", "C:\\..\\capital"}) {
+        create(name);
+        add(straight);
+        stop("* DAT File creation : OK *");
+    }
+    leave();
+    run_setup();
+    for (const char* name : {"SMALL.DAT", "CAPITAL.DAT"})
+        EXPECT_EQ(contents_of(name), fresh + s18 + end_line) << name;
+    EXPECT_FALSE(fs::exists(home.path().parent_path() / "CAPITAL.DAT"));
+}
+
 TEST_F(Setup, StopsWhereTheCurrentDirectoryCannotBeReached) {
     write_file("cat.dat", older);
     const Garde deep = current_directory_out_of_reach();
