@@ -14,17 +14,18 @@ constexpr int create_afresh = O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC;
 /// As many as the system follows in one path.
 constexpr int max_links = 40;
 
-/// Where a file's links lead, even when what the last one names is not there yet: writing there makes it.
-Path behind_links(Path file) {
+/// Where a file's links lead, even when what the last one names is not there yet: writing there makes it. Nothing when
+/// they loop or are more than the system follows, as it would not open the file either.
+std::optional<Path> behind_links(Path file) {
     std::error_code error;
-    for (int hops = 0; hops < max_links && std::filesystem::is_symlink(std::filesystem::symlink_status(file, error));
-         ++hops) {
+    for (int hops = 0; std::filesystem::is_symlink(std::filesystem::symlink_status(file, error)); ++hops) {
         const Path target = std::filesystem::read_symlink(file, error);
-        if (error)
-            break;
+        if (hops == max_links || error)
+            return std::nullopt;
         file = file.parent_path() / target; // an absolute target replaces the whole
     }
-    return std::filesystem::weakly_canonical(file, error);
+    Path behind = std::filesystem::weakly_canonical(file, error);
+    return error || behind.empty() ? std::nullopt : std::optional(std::move(behind));
 }
 
 void flush_directory(const Path& directory) {
@@ -71,10 +72,13 @@ std::optional<std::string> read_file(const Path& file) {
 
 bool replace_file(const Path& file, std::string_view bytes) {
     // A link stays a link: it is the file behind it that is replaced, or made.
-    const Path target = behind_links(file);
+    const auto behind = behind_links(file);
+    if (!behind)
+        return false;
+    const Path& target = *behind;
     struct stat old {};
     const bool exists = ::stat(target.c_str(), &old) == 0;
-    if (target.empty() || (exists && (!S_ISREG(old.st_mode) || ::access(target.c_str(), W_OK) != 0)))
+    if (exists && (!S_ISREG(old.st_mode) || ::access(target.c_str(), W_OK) != 0))
         return false;
 
     const Path beside = target.parent_path() / (".vdn-" + std::to_string(::getpid()) + ".new");

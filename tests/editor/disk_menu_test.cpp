@@ -220,6 +220,17 @@ TEST_F(DiskMenu, ADriveIsJudgedInAnyCaseAndOnlyWhenTheUserTypesIt) {
     EXPECT_FALSE(fs::exists(home.path().parent_path() / "ABOVE.LYO"));
 }
 
+TEST_F(DiskMenu, AChainOfMoreLinksThanTheSystemFollowsIsNotWrittenThrough) {
+    fs::create_directory("chain");
+    for (int i = 0; i < 41; ++i)
+        fs::create_symlink(i < 40 ? "link" + std::to_string(i + 1) : "end.lyo", "chain/link" + std::to_string(i));
+    fs::create_symlink("chain/link0", "LONG.LYO");
+    user.press(_AltS).enter("long").sees("Overwrite ?").press('Y').is_told("* Error(s) while saving layout *");
+    run();
+    EXPECT_TRUE(fs::is_symlink("chain/link40"));
+    EXPECT_FALSE(fs::exists("chain/end.lyo"));
+}
+
 TEST_F(DiskMenu, ALayoutThatCouldNotBeSavedAgainIsNotLoaded) {
     const std::pair<const char*, const char*> files[] = {
         // With 15 digits the real would be written as 1.79769313486232E+0308, past the largest real there is.

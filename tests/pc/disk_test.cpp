@@ -255,6 +255,30 @@ TEST_F(Disk, ADrivesRootIsItsOwnParent) {
     EXPECT_FALSE(fs::exists(home.path().parent_path() / "X.LYO"));
 }
 
+TEST_F(Disk, AChainOfMoreLinksThanTheSystemFollowsIsAWriteErrorThatLeavesEveryLink) {
+    // link0 leads to link1, and so on to the last, which names the end.
+    const auto chain = [](int links, bool to_a_file) {
+        fs::remove_all("chain");
+        fs::create_directory("chain");
+        if (to_a_file)
+            write_file("chain/end", "old");
+        for (int i = 0; i < links; ++i)
+            fs::create_symlink(i + 1 < links ? "link" + std::to_string(i + 1) : "end",
+                               "chain/link" + std::to_string(i));
+    };
+    for (const bool to_a_file : {false, true})
+        for (const int links : {40, 41}) {
+            SCOPED_TRACE(std::to_string(links) + (to_a_file ? " links to a file" : " links to a missing file"));
+            chain(links, to_a_file);
+            EXPECT_TRUE(is_file("chain\\LINK0"));
+            EXPECT_EQ(replace_file("chain\\LINK0", "new"), links == 40);
+            EXPECT_EQ(contents_of("chain/end"), links == 40 ? "new" : to_a_file ? "old" : "");
+            for (int i = 0; i < links; ++i)
+                EXPECT_TRUE(fs::is_symlink("chain/link" + std::to_string(i))) << i;
+            EXPECT_EQ(std::distance(fs::directory_iterator("chain"), {}), links + (links == 40 || to_a_file));
+        }
+}
+
 TEST_F(Disk, ACurrentDirectoryWhosePathIsTooLongToBeReachedIsNotMounted) {
     {
         const Garde deep = current_directory_out_of_reach();
