@@ -339,6 +339,11 @@ void write_seeds(const fs::path& directory) {
     const std::string station = contents_of(fs::path(EXAMPLES_DIR) / "STATION.LYO");
     const std::string station_dcc = contents_of(fs::path(EXAMPLES_DIR) / "STATION.DCC");
     write_seed(directory, Reader::configuration, "configuration", shipped(FichierCFG));
+    // In UTF-8, with characters that the code page has and lacks, in a text and in a name.
+    std::string utf8 = shipped(FichierCFG);
+    utf8.replace(utf8.find("Designer ="), 10, "Designer = Łukasz Müller");
+    utf8.replace(utf8.find("FichierDAT = "), 13, "FichierDAT = C:\\..\\łukasz\\üdir\\");
+    write_seed(directory, Reader::configuration, "configuration_utf8", utf8);
     write_seed(directory, Reader::catalogue, "catalogue", shipped("C-TRACK.DAT"));
     // Two pieces of one reference, of which only the first is ever laid.
     const TypeCatalogue namesakes{

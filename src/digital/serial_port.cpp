@@ -116,8 +116,7 @@ bool Initialiser_COM(BaudRate vitesse, Parite parite, DataBits bits, StopBits ar
     Ecrire_Registre(uart::interrupt_enable, uart::on_received_data);
 
     if (const auto& echec = uart::open_failure()) {
-        pc::console::write_line("COM" + NumStr(PortCOMChoisi) + ": cannot open " +
-                                graphics::from_utf8(*echec).value_or(*echec));
+        pc::console::write_line("COM" + NumStr(PortCOMChoisi) + ": cannot open " + graphics::in_code_page(*echec));
         Fin_COM();
         return false;
     }

@@ -52,14 +52,47 @@ std::optional<char> take_character(std::string_view& utf8) {
 }
 
 std::optional<std::string> from_utf8(std::string_view utf8) {
+    std::string text = in_code_page(utf8);
+    return to_utf8(text) == utf8 ? std::optional(std::move(text)) : std::nullopt;
+}
+
+std::string in_code_page(std::string_view utf8) {
     std::string text;
-    while (!utf8.empty()) {
-        const auto c = take_character(utf8);
-        if (!c)
-            return std::nullopt;
-        text += *c;
-    }
+    while (!utf8.empty())
+        if (const auto c = take_character(utf8))
+            text += *c;
     return text;
+}
+
+bool is_utf8(std::string_view text) {
+    while (!text.empty()) {
+        const auto lead = static_cast<unsigned char>(text.front());
+        // The length of a sequence from its lead byte, and the range of its second byte, which rules out overlong
+        // forms, the surrogates and what lies beyond U+10FFFF.
+        struct Form {
+            std::size_t length;
+            unsigned char low, high;
+        };
+        const Form form = lead < 0x80    ? Form{1, 0, 0}
+                          : lead < 0xC2  ? Form{0, 0, 0}
+                          : lead < 0xE0  ? Form{2, 0x80, 0xBF}
+                          : lead == 0xE0 ? Form{3, 0xA0, 0xBF}
+                          : lead == 0xED ? Form{3, 0x80, 0x9F}
+                          : lead < 0xF0  ? Form{3, 0x80, 0xBF}
+                          : lead == 0xF0 ? Form{4, 0x90, 0xBF}
+                          : lead < 0xF4  ? Form{4, 0x80, 0xBF}
+                          : lead == 0xF4 ? Form{4, 0x80, 0x8F}
+                                         : Form{0, 0, 0};
+        if (form.length == 0 || text.size() < form.length)
+            return false;
+        for (std::size_t i = 1; i < form.length; ++i) {
+            const auto next = static_cast<unsigned char>(text[i]);
+            if (next < (i == 1 ? form.low : 0x80) || next > (i == 1 ? form.high : 0xBF))
+                return false;
+        }
+        text.remove_prefix(form.length);
+    }
+    return true;
 }
 
 } // namespace graphics

@@ -56,6 +56,10 @@ std::optional<char> code_at(std::string_view text) {
     return has_code(byte) ? std::optional(static_cast<char>(byte)) : std::nullopt;
 }
 
+std::string code_of(unsigned char byte) {
+    return {'%', hex_digits[byte >> 4], hex_digits[byte & 15]};
+}
+
 /// One to one: the spelling of each real name reads back as that name alone.
 std::string spell(std::string_view utf8, std::string_view reserved) {
     std::string spelt;
@@ -66,7 +70,7 @@ std::string spell(std::string_view utf8, std::string_view reserved) {
         if (character && byte >= ' ' && !reads_as_code && reserved.find(*character) == std::string_view::npos)
             spelt += *character;
         else
-            spelt += {'%', hex_digits[byte >> 4], hex_digits[byte & 15]};
+            spelt += code_of(byte);
     }
     return spelt;
 }
@@ -171,6 +175,16 @@ bool mount() {
 
 std::string from_host(std::string_view utf8) {
     return spell(utf8, {});
+}
+
+std::string from_written(std::string_view utf8) {
+    std::string spelt;
+    while (!utf8.empty()) {
+        const auto byte = static_cast<unsigned char>(utf8.front());
+        const auto character = graphics::take_character(utf8);
+        spelt += character ? std::string(1, *character) : code_of(byte);
+    }
+    return spelt;
 }
 
 std::optional<Path> to_host(std::string_view path, Entry last) {

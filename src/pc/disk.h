@@ -21,6 +21,9 @@ namespace pc::disk {
 
 /// A name or path from the machine's side (environment, command line) as the PC spells it.
 std::string from_host(std::string_view utf8);
+/// A name that a user wrote in UTF-8, as in a file of settings: only a character that the code page lacks is spelt, and
+/// what the name spells stays as written, "%E9" included.
+std::string from_written(std::string_view utf8);
 
 /// What the last name of a path may stand for when no entry is of its very spelling. The names before it stand for
 /// folders.

@@ -37,9 +37,8 @@ void reset() {
 }
 
 void receive_text(std::string_view utf8) {
-    while (!utf8.empty())
-        if (const auto character = graphics::take_character(utf8))
-            buffer.push_back({.character = static_cast<std::uint8_t>(*character)});
+    for (const char character : graphics::in_code_page(utf8))
+        buffer.push_back({.character = static_cast<std::uint8_t>(character)});
 }
 
 void receive_scan_code(int scan_code) {

@@ -19,29 +19,35 @@ void Exiger(bool condition) {
         Fin_Programme(std::string(MauvaisFichier));
 }
 
+/// What becomes of a character that the code page lacks, in a file written in UTF-8: a text leaves it out, as typing
+/// does; a name spells it, and so still leads to its file; a number spells it too, so that it reads as no number.
+enum class Manque { Omis, Epele };
+
 class LecteurConfig {
 public:
-    explicit LecteurConfig(std::string_view texte) : lecteur_(texte) {}
+    // The user's editor most likely writes UTF-8; a file that is not UTF-8 throughout is in the code page.
+    explicit LecteurConfig(std::string_view texte) : lecteur_(texte), utf8_(graphics::is_utf8(texte)) {}
 
     /// The next line's value; the whole line when it has no "=".
-    std::string Lire_LigneLibre() {
+    std::string Lire_LigneLibre(Manque manque = Manque::Omis) {
         do {
             Exiger(!lecteur_.Fini());
             ligne_ = StrCompact(lecteur_.Ligne());
         } while (ligne_.empty() || ligne_.starts_with('#'));
-        ligne_ = graphics::from_utf8(ligne_).value_or(ligne_); // the user's editor most likely writes UTF-8
+        if (utf8_)
+            ligne_ = manque == Manque::Epele ? pc::disk::from_written(ligne_) : graphics::in_code_page(ligne_);
         return StrCompact(ligne_.substr(ligne_.find('=') + 1));
     }
 
-    std::string Lire_LigneConfig() {
-        std::string valeur = Lire_LigneLibre();
+    std::string Lire_LigneConfig(Manque manque = Manque::Omis) {
+        std::string valeur = Lire_LigneLibre(manque);
         if (ligne_.find('=') == std::string::npos)
             Refuser_Ligne();
         return valeur;
     }
 
     int Lire_EntierConfig(int minimum = 1, int maximum = UINT16_MAX) {
-        const auto nombre = Lire_Entier(Lire_LigneConfig());
+        const auto nombre = Lire_Entier(Lire_LigneConfig(Manque::Epele));
         if (!nombre || static_cast<std::uint16_t>(*nombre) < minimum)
             Refuser_Ligne();
         Exiger(static_cast<std::uint16_t>(*nombre) <= maximum);
@@ -56,6 +62,7 @@ private:
     }
 
     LecteurTexte lecteur_;
+    bool utf8_;
     std::string ligne_;
 };
 
@@ -88,7 +95,7 @@ TypeReglages Analyser_Configuration(std::string_view texte) {
     TypeReglages r;
     r.NiveauUtilisation = fichier.Lire_Octet();
     r.Designer = Champ(fichier.Lire_LigneConfig(), MaxDesigner);
-    r.FichierDAT = fichier.Lire_LigneConfig(); // as spelt: in capitals it could lead to a namesake
+    r.FichierDAT = fichier.Lire_LigneConfig(Manque::Epele); // as spelt: in capitals it could lead to a namesake
     r.DemiLargeurRail = fichier.Lire_EntierConfig() / 100.0;
     r.PiloteGraphique = StrMaj(Champ(fichier.Lire_LigneConfig(), MaxPiloteGraphique));
     if (const std::string drives = StrMaj(fichier.Lire_LigneConfig()); drives != "AUTO")
@@ -104,9 +111,9 @@ TypeReglages Analyser_Configuration(std::string_view texte) {
                              &r.CouleurFondImpression, &r.CouleurFenetre, &r.CouleurTexte, &r.CouleurTexteLien})
         *couleur = fichier.Lire_Octet();
     Lire_Digital(fichier, r);
-    r.sbIRQ = static_cast<std::uint8_t>(HexDec(fichier.Lire_LigneConfig()));
-    r.sbDMA = static_cast<std::uint8_t>(HexDec(fichier.Lire_LigneConfig()));
-    r.sbPort = HexDec(fichier.Lire_LigneConfig());
+    r.sbIRQ = static_cast<std::uint8_t>(HexDec(fichier.Lire_LigneConfig(Manque::Epele)));
+    r.sbDMA = static_cast<std::uint8_t>(HexDec(fichier.Lire_LigneConfig(Manque::Epele)));
+    r.sbPort = HexDec(fichier.Lire_LigneConfig(Manque::Epele));
 
     Exiger(fichier.Lire_LigneLibre() == FinFichier);
     return r;

@@ -93,6 +93,27 @@ TEST(Configuration, ValuesAreConverted) {
     EXPECT_EQ(read("sbPort", "0x220").sbPort, 0);
 }
 
+TEST(Configuration, AFileInUtf8LeavesOutOfATextWhatTheCodePageLacksAndSpellsItInAName) {
+    const auto read = [](const std::string& setting, const std::string& value) {
+        return Analyser_Configuration(with(setting, "x = " + value));
+    };
+    EXPECT_EQ(read("Designer", "Łukasz Müller").Designer, "ukasz M\x81ller");
+    EXPECT_EQ(read("Designer", "ŁŁŁ€" + std::string(50, 'x')).Designer, std::string(40, 'x'));
+    const std::pair<const char*, const char*> names[] = {
+        {"/home/łukasz/tracks/MY.DAT", "/home/%C5%82ukasz/tracks/MY.DAT"},
+        {"C:\\üORE\\MY.DAT", "C:\\\x81ORE\\MY.DAT"},
+        {"C:\\%E9\\Ł.DAT", "C:\\%E9\\%C5%81.DAT"}, // what the name spells is as written
+    };
+    for (const auto& [written, spelt] : names)
+        EXPECT_EQ(read("FichierDAT", written).FichierDAT, spelt) << written;
+    // A file that is not UTF-8 throughout is in the code page, and read byte for byte, whatever a line of it reads as.
+    const TypeReglages cp437 =
+        Analyser_Configuration(with("FichierDAT", "x = C:\\\xC5\x81", with("Designer", "x = M\x81ller")));
+    EXPECT_EQ(cp437.Designer, "M\x81ller");
+    EXPECT_EQ(cp437.FichierDAT, "C:\\\xC5\x81");
+    EXPECT_EQ(fault_of(with("TempsClignotant", "x = 15€")), bad_file + ".\r\nLine with error(s) : x = 15%E2%82%AC");
+}
+
 TEST(Configuration, ABadLineIsQuoted) {
     for (const char* line : {"15", "\t", "x =", "x = 0", "x = 65536", "x = 1 5", "x = 1.5", "x = 4294967297"})
         EXPECT_EQ(fault_of(with("TempsClignotant", line)), bad_file + ".\r\nLine with error(s) : " + line);

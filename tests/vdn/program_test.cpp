@@ -113,6 +113,25 @@ TEST_F(Program, TheCatalogueIsLookedForByItsNameInTheProgramDirectory) {
     EXPECT_FALSE(Catalogue.ListeMemRails.empty());
 }
 
+TEST_F(Program, TheCataloguesPathLeadsToItsFileWhateverItsCharactersAndItsDots) {
+    const fs::path directory = home.own_program_directory();
+    const std::string catalogue = contents_of(directory / "C-TRACK.DAT");
+    const std::pair<std::string, fs::path> paths[] = {
+        {(home.path() / "łukasz/tracks/MY.DAT").string(), "łukasz/tracks/MY.DAT"},
+        {(home.path() / "müller/MY.DAT").string(), "müller/MY.DAT"},
+        {"C:\\..\\..\\trains\\MY.DAT", "trains/MY.DAT"}, // the root has no ".."
+        {"C:\\\x81ORE\\MY.DAT", "üORE/MY.DAT"},          // a file in the code page
+    };
+    for (const auto& [written, file] : paths) {
+        write_file(file, catalogue);
+        home.configure("FichierDAT", written);
+        Catalogue = {};
+        Initialiser_Systeme({"/S"});
+        EXPECT_FALSE(Catalogue.ListeMemRails.empty()) << written;
+        fs::remove(file);
+    }
+}
+
 TEST_F(Program, StartsWithItsConfigurationAndCatalogueWhateverTheirLineEnds) {
     const fs::path directory = home.own_program_directory();
     home.configure("Designer", "A. Designer");
