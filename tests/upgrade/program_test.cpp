@@ -66,6 +66,15 @@ TEST_F(Upgrade, ANameIsTheFileOrFolderOfItsSpellingBesideATwinInCapitals) {
     EXPECT_EQ(contents_of("PLAN.LYO"), old_layout);
 }
 
+TEST_F(Upgrade, ANameNeverClimbsAboveItsDrivesRoot) {
+    const std::filesystem::path above = home.path().parent_path() / "tracks.dat";
+    write_file(above, old_catalogue);
+    EXPECT_EQ(run_program(upgrade, {.input = "1c:\\..\\tracks\n 2..\\..\\été\\plan.lyo\n 3"}).status, 0);
+    EXPECT_EQ(contents_of("tracks.dat"), new_catalogue);
+    EXPECT_EQ(contents_of("été/Plan.lyo"), new_layout);
+    EXPECT_EQ(contents_of(above), old_catalogue);
+}
+
 TEST_F(Upgrade, StopsWhereTheCurrentDirectoryCannotBeReached) {
     const Garde deep = current_directory_out_of_reach();
     const Outcome outcome = run_program(upgrade, {.input = "1tracks\n 3"});
