@@ -25,7 +25,7 @@ std::optional<Path> behind_links(Path file) {
         file = file.parent_path() / target; // an absolute target replaces the whole
     }
     Path behind = std::filesystem::weakly_canonical(file, error);
-    return error || behind.empty() ? std::nullopt : std::optional(std::move(behind));
+    return error ? std::nullopt : std::optional(std::move(behind));
 }
 
 void flush_directory(const Path& directory) {

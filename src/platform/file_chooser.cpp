@@ -265,8 +265,9 @@ bool Nom_BienForme(std::string_view nom, bool propose) {
         (contient(repertoire, ' ') && !pc::disk::is_directory(repertoire)))
         return false;
     // The drive in any case, as on the PC, where a name is upper-cased before it is judged.
+    const std::string majuscules = StrMaj(nom);
     return propose || !contient(nom, ':') ||
-           std::ranges::any_of(Drives(), [&](const auto& drive) { return contient(StrMaj(nom), drive); });
+           std::ranges::any_of(Drives(), [&](const auto& drive) { return contient(majuscules, drive); });
 }
 
 } // namespace
