@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <iterator>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,18 +15,48 @@ constexpr int create_afresh = O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC;
 /// As many as the system follows in one path.
 constexpr int max_links = 40;
 
-/// Where a file's links lead, even when what the last one names is not there yet: writing there makes it. Nothing when
-/// they loop or are more than the system follows, as it would not open the file either.
-std::optional<Path> behind_links(Path file) {
+/// Where a file's name leads, followed one name at a time as the system follows it: every link on the way counts, in
+/// the folders as on the last name. The last name need not be there yet: writing there makes it. Nothing when the path
+/// leads nowhere, through a folder that is not there or through more links than the system follows, as in a loop: it
+/// would not open the file either.
+std::optional<Path> behind_links(const Path& file) {
     std::error_code error;
-    for (int hops = 0; std::filesystem::is_symlink(std::filesystem::symlink_status(file, error)); ++hops) {
-        const Path target = std::filesystem::read_symlink(file, error);
-        if (hops == max_links || error)
-            return std::nullopt;
-        file = file.parent_path() / target; // an absolute target replaces the whole
+    const Path whole = std::filesystem::absolute(file, error);
+    if (error)
+        return std::nullopt;
+    std::vector<Path> ahead; // the names still to follow, the next one last
+    const auto follow = [&ahead](const Path& path) {
+        const Path names = path.relative_path();
+        ahead.insert(ahead.end(), std::make_reverse_iterator(names.end()), std::make_reverse_iterator(names.begin()));
+    };
+    follow(whole);
+    Path reached = whole.root_path();
+    for (int links = 0; !ahead.empty();) {
+        const Path name = std::move(ahead.back());
+        ahead.pop_back();
+        if (name.empty() || name == ".")
+            continue;
+        if (name == "..") {
+            reached = reached.parent_path();
+            continue;
+        }
+        const Path next = reached / name;
+        struct stat status {};
+        if (::lstat(next.c_str(), &status) != 0)
+            return errno == ENOENT && ahead.empty() ? std::optional(next) : std::nullopt;
+        if (S_ISLNK(status.st_mode)) {
+            const Path target = std::filesystem::read_symlink(next, error);
+            if (++links > max_links || error || target.empty())
+                return std::nullopt;
+            if (target.is_absolute())
+                reached = target.root_path();
+            follow(target);
+        } else if (ahead.empty() || S_ISDIR(status.st_mode))
+            reached = next;
+        else
+            return std::nullopt; // a file where a folder should be
     }
-    Path behind = std::filesystem::weakly_canonical(file, error);
-    return error ? std::nullopt : std::optional(std::move(behind));
+    return reached;
 }
 
 void flush_directory(const Path& directory) {

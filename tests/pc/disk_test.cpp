@@ -255,28 +255,56 @@ TEST_F(Disk, ADrivesRootIsItsOwnParent) {
     EXPECT_FALSE(fs::exists(home.path().parent_path() / "X.LYO"));
 }
 
-TEST_F(Disk, AChainOfMoreLinksThanTheSystemFollowsIsAWriteErrorThatLeavesEveryLink) {
-    // link0 leads to link1, and so on to the last, which names the end.
-    const auto chain = [](int links, bool to_a_file) {
-        fs::remove_all("chain");
-        fs::create_directory("chain");
-        if (to_a_file)
-            write_file("chain/end", "old");
-        for (int i = 0; i < links; ++i)
-            fs::create_symlink(i + 1 < links ? "link" + std::to_string(i + 1) : "end",
-                               "chain/link" + std::to_string(i));
+TEST_F(Disk, MoreLinksOnTheWayThanTheSystemFollowsAreAWriteErrorThatLeavesEveryLink) {
+    struct Chain {
+        int folder_links;          ///< chain/d0 leads to d1, and so on to the folder "real"
+        int file_links;            ///< in it, f0 leads to f1, and so on to "end"
+        bool through_here = false; ///< each of those through "here", a link to its own folder
     };
+    const auto lay = [](const Chain& chain, bool to_a_file) {
+        fs::remove_all("chain");
+        fs::create_directories("chain/real");
+        if (to_a_file)
+            write_file("chain/real/end", "old");
+        for (int i = 0; i < chain.folder_links; ++i)
+            fs::create_symlink(i + 1 < chain.folder_links ? "d" + std::to_string(i + 1) : "real",
+                               "chain/d" + std::to_string(i));
+        if (chain.through_here)
+            fs::create_symlink(".", "chain/real/here");
+        for (int i = 0; i < chain.file_links; ++i)
+            fs::create_symlink(std::string(chain.through_here ? "here/" : "") +
+                                   (i + 1 < chain.file_links ? "f" + std::to_string(i + 1) : "end"),
+                               "chain/real/f" + std::to_string(i));
+        return std::string(chain.folder_links > 0 ? "chain\\D0" : "chain\\real") + "\\F0";
+    };
+    // The system follows 40 links in all, wherever they are on the way.
+    const Chain chains[] = {{0, 40}, {0, 41}, {39, 1}, {40, 1}, {1, 39}, {1, 40}, {0, 20, true}, {0, 21, true}};
     for (const bool to_a_file : {false, true})
-        for (const int links : {40, 41}) {
-            SCOPED_TRACE(std::to_string(links) + (to_a_file ? " links to a file" : " links to a missing file"));
-            chain(links, to_a_file);
-            EXPECT_TRUE(is_file("chain\\LINK0"));
-            EXPECT_EQ(replace_file("chain\\LINK0", "new"), links == 40);
-            EXPECT_EQ(contents_of("chain/end"), links == 40 ? "new" : to_a_file ? "old" : "");
-            for (int i = 0; i < links; ++i)
-                EXPECT_TRUE(fs::is_symlink("chain/link" + std::to_string(i))) << i;
-            EXPECT_EQ(std::distance(fs::directory_iterator("chain"), {}), links + (links == 40 || to_a_file));
+        for (const Chain& chain : chains) {
+            const int links = chain.folder_links + chain.file_links * (chain.through_here ? 2 : 1);
+            SCOPED_TRACE(testing::Message() << chain.folder_links << " + " << chain.file_links
+                                            << (chain.through_here ? " through here" : "") << " links to "
+                                            << (to_a_file ? "a file" : "a missing file"));
+            const std::string name = lay(chain, to_a_file);
+            EXPECT_TRUE(is_file(name));
+            EXPECT_EQ(replace_file(name, "new"), links <= 40);
+            EXPECT_EQ(contents_of("chain/real/end"), links <= 40 ? "new" : to_a_file ? "old" : "");
+            if (links <= 40) { // and the system reads it back through the same links
+                EXPECT_EQ(read_file(name), "new");
+            }
+            for (const auto& entry : fs::recursive_directory_iterator("chain"))
+                EXPECT_TRUE(entry.is_symlink() || entry.path().filename() == "real" || entry.path().filename() == "end")
+                    << entry.path();
         }
+}
+
+TEST_F(Disk, ALinkThatPassesThroughAMissingFolderLeadsNowhere) {
+    fs::create_directory("T");
+    fs::create_symlink("NODIR/../GONE.LYO", "T/X.LYO");
+    EXPECT_FALSE(replace_file("t\\x.lyo", "new"));
+    EXPECT_FALSE(fs::exists("T/GONE.LYO"));
+    EXPECT_TRUE(fs::is_symlink("T/X.LYO"));
+    EXPECT_EQ(std::distance(fs::directory_iterator("T"), {}), 1);
 }
 
 TEST_F(Disk, ACurrentDirectoryWhosePathIsTooLongToBeReachedIsNotMounted) {
