@@ -15,6 +15,9 @@
 
 namespace pc::disk {
 
+/// The drive of the machine's root, on which a path that begins with '/' lies.
+constexpr std::string_view root_drive = "Z:";
+
 /// Takes the home directory and the current directory from the process. False when the current directory cannot be
 /// known or entered, as when its path is longer than any that the machine opens.
 [[nodiscard]] bool mount();

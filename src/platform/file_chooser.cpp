@@ -266,8 +266,11 @@ bool Nom_BienForme(std::string_view nom, bool propose) {
         return false;
     // The drive in any case, as on the PC, where a name is upper-cased before it is judged.
     const std::string majuscules = StrMaj(nom);
-    return propose || !contient(nom, ':') ||
-           std::ranges::any_of(Drives(), [&](const auto& drive) { return contient(majuscules, drive); });
+    const std::vector<std::string> drives = Drives();
+    const auto sur = [&](std::string_view drive) { return contient(majuscules, drive); };
+    // A name from the machine's root is on its drive, and may be written only where that drive may.
+    const bool racine = !nom.starts_with('/') || std::ranges::count(drives, pc::disk::root_drive) > 0;
+    return propose || (racine && (!contient(nom, ':') || std::ranges::any_of(drives, sur)));
 }
 
 } // namespace

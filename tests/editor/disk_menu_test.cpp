@@ -209,6 +209,7 @@ TEST_F(DiskMenu, ADriveIsJudgedInAnyCaseAndOnlyWhenTheUserTypesIt) {
         {"c:\\..\\above", "* Layout saved as : C:\\ABOVE.LYO *"}, // the root has no ".."
         {folder + "\\other", "* Invalid name of file *"},
         {"z" + folder.substr(1) + "\\other", "* Invalid name of file *"},
+        {elsewhere.string() + "/rooted", "* Invalid name of file *"}, // a leading '/' is on Z: too
     };
     for (const auto& [name, told] : typed)
         user.press(_AltS).enter(name).is_told(told);
@@ -217,7 +218,19 @@ TEST_F(DiskMenu, ADriveIsJudgedInAnyCaseAndOnlyWhenTheUserTypesIt) {
          {elsewhere / "MINE.LYO", home.path() / "SMALL.LYO", home.path() / "CAPITAL.LYO", home.path() / "ABOVE.LYO"})
         EXPECT_THAT(contents_of(file), testing::StartsWith(std::string(FichierLYO.entete))) << file;
     EXPECT_FALSE(fs::exists(elsewhere / "OTHER.LYO"));
+    EXPECT_FALSE(fs::exists(elsewhere / "ROOTED.LYO"));
     EXPECT_FALSE(fs::exists(home.path().parent_path() / "ABOVE.LYO"));
+}
+
+TEST_F(DiskMenu, ANameFromTheRootIsSavedOnZWhereZIsListed) {
+    home.configure("ListeDrives", "C:,Z:");
+    start();
+    lay_row({"S24188"});
+    const fs::path elsewhere = home.path().parent_path() / "elsewhere";
+    fs::create_directory(elsewhere);
+    user.press(_AltS).enter(elsewhere.string() + "/rooted").is_told("\\elsewhere\\ROOTED.LYO *");
+    run();
+    EXPECT_THAT(contents_of(elsewhere / "ROOTED.LYO"), testing::StartsWith(std::string(FichierLYO.entete)));
 }
 
 TEST_F(DiskMenu, AChainOfMoreLinksThanTheSystemFollowsIsNotWrittenThrough) {
