@@ -64,6 +64,16 @@ std::string in_code_page(std::string_view utf8) {
     return text;
 }
 
+char capital(char c) {
+    if (c >= 'a' && c <= 'z')
+        return static_cast<char>(c - 'a' + 'A');
+    // ç ü é ä å æ ö ñ, and under each its capital
+    constexpr std::string_view small = "\x87\x81\x82\x84\x86\x91\x94\xA4";
+    constexpr std::string_view capitals = "\x80\x9A\x90\x8E\x8F\x92\x99\xA5";
+    const std::size_t letter = small.find(c);
+    return letter == std::string_view::npos ? c : capitals[letter];
+}
+
 bool is_utf8(std::string_view text) {
     while (!text.empty()) {
         const auto lead = static_cast<unsigned char>(text.front());

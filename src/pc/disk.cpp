@@ -27,12 +27,9 @@ struct Drive {
 std::array<Drive, 2> drives{{{'C', "/", "/"}, {'Z', "/", "/"}}};
 Drive* current_drive = drives.data();
 
-char upper(char c) {
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
+/// As the PC's file system compares names: every letter that the code page has in both forms folds.
 bool same_name(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b, {}, upper, upper);
+    return std::ranges::equal(a, b, {}, graphics::capital, graphics::capital);
 }
 
 /// The bytes that a spelling may write as %XX: those that may be no character (below a blank, and from 80h on), the
@@ -48,8 +45,8 @@ bool has_code(unsigned char byte) {
 std::optional<char> code_at(std::string_view text) {
     if (text.size() < 3 || text[0] != '%')
         return std::nullopt;
-    const std::size_t high = hex_digits.find(upper(text[1]));
-    const std::size_t low = hex_digits.find(upper(text[2]));
+    const std::size_t high = hex_digits.find(graphics::capital(text[1]));
+    const std::size_t low = hex_digits.find(graphics::capital(text[2]));
     if (high == std::string_view::npos || low == std::string_view::npos)
         return std::nullopt;
     const auto byte = static_cast<unsigned char>(high << 4 | low);
@@ -190,7 +187,7 @@ std::string from_written(std::string_view utf8) {
 std::optional<Path> to_host(std::string_view path, Entry last) {
     const Drive* drive = path.starts_with('/') ? &drives.back() : current_drive;
     if (path.size() >= 2 && path[1] == ':' && !path.starts_with('/')) {
-        drive = std::ranges::find(drives, upper(path[0]), &Drive::letter);
+        drive = std::ranges::find(drives, graphics::capital(path[0]), &Drive::letter);
         path.remove_prefix(2);
     }
     if (drive == drives.end() || path.find('\0') != std::string_view::npos)

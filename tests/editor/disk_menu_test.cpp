@@ -173,6 +173,14 @@ TEST_F(DiskMenu, ANameLeadsToTheFolderAndTheFileThatItSpellsBesideTwinsInCapital
     EXPECT_EQ(files().size(), 6U);
 }
 
+TEST_F(DiskMenu, AnAccentedNameTypedInOtherCapitalsIsTheFileOnDisk) {
+    write_file("CAFÉ.LYO", "old");
+    user.press(_AltS).enter("café").sees("Overwrite ?").press('Y').is_told("* Layout saved as : C:\\CAF\x90.LYO *");
+    run();
+    EXPECT_THAT(files(), testing::ElementsAre("CAFÉ.LYO"));
+    EXPECT_THAT(contents_of("CAFÉ.LYO"), testing::StartsWith(std::string(FichierLYO.entete)));
+}
+
 TEST_F(DiskMenu, ASaveOrLoadTouchesNoEntryButItsFileBesideTwinsALinkAndAFolder) {
     write_file("_vdn_vdn.tmp", "the user's");
     fs::create_directories("yard.lyo");

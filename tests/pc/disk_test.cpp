@@ -33,6 +33,25 @@ TEST_F(Disk, PathsLeadFromEitherDriveWhateverTheirCaseAndSlashes) {
     EXPECT_EQ(to_host("/../.."), "/");
 }
 
+TEST_F(Disk, EveryLetterThatTheCodePageHasInBothFormsFoldsInAName) {
+    const std::pair<const char*, std::string> names[] = {
+        {"CAFÉ.LYO", "caf\x82.lyo"},     {"MÜLLER.LYO", "m\x81ller.lyo"}, {"Ärger.lyo", "\x84rger.LYO"},
+        {"garçon.lyo", "GAR\x80ON.LYO"}, {"ÅS.LYO", "\x86s.lyo"},         {"ÆSIR.LYO", "\x91sir.lyo"},
+        {"ÖL.LYO", "\x94l.lyo"},         {"año.lyo", "A\xA5O.LYO"},
+    };
+    for (const auto& [real, typed] : names) {
+        write_file(real, real);
+        EXPECT_EQ(read_file(typed), real) << real;
+        EXPECT_TRUE(replace_file(typed, "replaced")) << real;
+        EXPECT_EQ(contents_of(real), "replaced");
+    }
+    EXPECT_THAT(list(""), testing::SizeIs(std::size(names)));
+    // A letter that the code page lacks stays itself.
+    write_file("Ł.LYO", "capital");
+    EXPECT_EQ(full_path("%C5%82.LYO"), "C:\\%C5%82.LYO");
+    EXPECT_FALSE(read_file("%C5%82.LYO"));
+}
+
 TEST_F(Disk, EachDriveRemembersItsDirectory) {
     fs::create_directory("plans");
     EXPECT_TRUE(change_directory("PLANS"));
