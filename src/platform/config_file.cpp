@@ -20,13 +20,24 @@ void Exiger(bool condition) {
 }
 
 /// What becomes of a character that the code page lacks, in a file written in UTF-8: a text leaves it out, as typing
-/// does; a name spells it, and so still leads to its file; a number spells it too, so that it reads as no number.
+/// does; a name spells it, and so still leads to its file; a number or a text that must be exactly so spells it too, so
+/// that it reads as no number and as no such text.
 enum class Manque { Omis, Epele };
+
+/// A file in UTF-8 may begin with the mark of its byte order, which is no part of its first line.
+constexpr std::string_view MarqueUtf8 = "\xEF\xBB\xBF";
+
+std::string_view Sans_Marque(std::string_view texte) {
+    if (texte.starts_with(MarqueUtf8))
+        texte.remove_prefix(MarqueUtf8.size());
+    return texte;
+}
 
 class LecteurConfig {
 public:
     // The user's editor most likely writes UTF-8; a file that is not UTF-8 throughout is in the code page.
-    explicit LecteurConfig(std::string_view texte) : lecteur_(texte), utf8_(graphics::is_utf8(texte)) {}
+    explicit LecteurConfig(std::string_view texte)
+        : utf8_(graphics::is_utf8(texte)), lecteur_(utf8_ ? Sans_Marque(texte) : texte) {}
 
     /// The next line's value; the whole line when it has no "=".
     std::string Lire_LigneLibre(Manque manque = Manque::Omis) {
@@ -34,9 +45,7 @@ public:
             Exiger(!lecteur_.Fini());
             ligne_ = StrCompact(lecteur_.Ligne());
         } while (ligne_.empty() || ligne_.starts_with('#'));
-        if (utf8_)
-            ligne_ = manque == Manque::Epele ? pc::disk::from_written(ligne_) : graphics::in_code_page(ligne_);
-        return StrCompact(ligne_.substr(ligne_.find('=') + 1));
+        return StrCompact(Dans_CodePage(ligne_.substr(ligne_.find('=') + 1), manque));
     }
 
     std::string Lire_LigneConfig(Manque manque = Manque::Omis) {
@@ -44,6 +53,13 @@ public:
         if (ligne_.find('=') == std::string::npos)
             Refuser_Ligne();
         return valeur;
+    }
+
+    /// A value that must be one of a few names: at most `longueur` characters of the code page, the spelling of a
+    /// character that it lacks counting as many as the bytes that it stands for, as in a file in the code page.
+    std::string Lire_Nom(std::size_t longueur) {
+        const std::string valeur = Lire_LigneConfig(Manque::Epele);
+        return std::string(utf8_ ? pc::disk::cut_name(valeur, longueur) : Champ(valeur, longueur));
     }
 
     int Lire_EntierConfig(int minimum = 1, int maximum = UINT16_MAX) {
@@ -57,13 +73,21 @@ public:
     std::uint8_t Lire_Octet() { return static_cast<std::uint8_t>(Lire_EntierConfig()); }
 
 private:
-    [[noreturn]] void Refuser_Ligne() const {
-        Fin_Programme(std::string(MauvaisFichier) + ".\r\nLine with error(s) : " + ligne_);
+    std::string Dans_CodePage(std::string_view texte, Manque manque) const {
+        if (!utf8_)
+            return std::string(texte);
+        return manque == Manque::Epele ? pc::disk::from_written(texte) : graphics::in_code_page(texte);
     }
 
-    LecteurTexte lecteur_;
+    /// The line is quoted whole, whatever it holds.
+    [[noreturn]] void Refuser_Ligne() const {
+        Fin_Programme(std::string(MauvaisFichier) +
+                      ".\r\nLine with error(s) : " + Dans_CodePage(ligne_, Manque::Epele));
+    }
+
     bool utf8_;
-    std::string ligne_;
+    LecteurTexte lecteur_;
+    std::string ligne_; ///< as written
 };
 
 void Lire_Echelles(LecteurConfig& fichier, TypeReglages& r) {
@@ -89,7 +113,7 @@ void Lire_Digital(LecteurConfig& fichier, TypeReglages& r) {
 
 TypeReglages Analyser_Configuration(std::string_view texte) {
     LecteurConfig fichier(texte);
-    Exiger(fichier.Lire_LigneLibre() == EnteteFichier);
+    Exiger(fichier.Lire_LigneLibre(Manque::Epele) == EnteteFichier);
     fichier.Lire_LigneLibre();
 
     TypeReglages r;
@@ -97,7 +121,7 @@ TypeReglages Analyser_Configuration(std::string_view texte) {
     r.Designer = Champ(fichier.Lire_LigneConfig(), MaxDesigner);
     r.FichierDAT = fichier.Lire_LigneConfig(Manque::Epele); // as spelt: in capitals it could lead to a namesake
     r.DemiLargeurRail = fichier.Lire_EntierConfig() / 100.0;
-    r.PiloteGraphique = StrMaj(Champ(fichier.Lire_LigneConfig(), MaxPiloteGraphique));
+    r.PiloteGraphique = StrMaj(fichier.Lire_Nom(MaxPiloteGraphique));
     if (const std::string drives = StrMaj(fichier.Lire_LigneConfig()); drives != "AUTO")
         r.ListeDrives = drives;
     Lire_Echelles(fichier, r);
@@ -115,7 +139,7 @@ TypeReglages Analyser_Configuration(std::string_view texte) {
     r.sbDMA = static_cast<std::uint8_t>(HexDec(fichier.Lire_LigneConfig(Manque::Epele)));
     r.sbPort = HexDec(fichier.Lire_LigneConfig(Manque::Epele));
 
-    Exiger(fichier.Lire_LigneLibre() == FinFichier);
+    Exiger(fichier.Lire_LigneLibre(Manque::Epele) == FinFichier);
     return r;
 }
 

@@ -114,6 +114,26 @@ TEST(Configuration, AFileInUtf8LeavesOutOfATextWhatTheCodePageLacksAndSpellsItIn
     EXPECT_EQ(fault_of(with("TempsClignotant", "x = 15€")), bad_file + ".\r\nLine with error(s) : x = 15%E2%82%AC");
 }
 
+TEST(Configuration, AFileInUtf8IsExactWhereTheTextMustBe) {
+    const std::string whole = shipped();
+    const std::string header = whole.substr(0, whole.find('\r'));
+    const std::string end_line = "[FIN DE FICHIER DE CONFIGURATION]";
+    // The mark of the byte order comes before any line, even one that is skipped.
+    for (const char* start : {"", "# remark\r\n", "\r\n", "   \r\n"})
+        EXPECT_EQ(fault_of("\xEF\xBB\xBF" + std::string(start) + whole), "") << start;
+    // A character that the code page lacks makes a line wrong that must be exactly so, as any other character would.
+    for (const std::string& text : {header + "€" + whole.substr(header.size()),
+                                    "[FICHIER DE\u200B" + whole.substr(std::string_view("[FICHIER DE").size()),
+                                    whole.substr(0, whole.rfind(end_line)) + end_line + "\u200B\r\n"})
+        EXPECT_EQ(fault_of(text), bad_file) << text;
+    const std::pair<const char*, const char*> modes[] = {
+        {"VGA€", "VGA%E2%82%AC"}, {"vesa800😀", "VESA800%F0%9F%98"}, {"中", "%E4%B8%AD"}};
+    for (const auto& [written, read] : modes)
+        EXPECT_EQ(Analyser_Configuration(with("PiloteGraphique", std::string("x = ") + written)).PiloteGraphique, read);
+    // A refused line is quoted as written.
+    EXPECT_EQ(fault_of(with("Designer", "😀")), bad_file + ".\r\nLine with error(s) : %F0%9F%98%80");
+}
+
 TEST(Configuration, ABadLineIsQuoted) {
     for (const char* line : {"15", "\t", "x =", "x = 0", "x = 65536", "x = 1 5", "x = 1.5", "x = 4294967297"})
         EXPECT_EQ(fault_of(with("TempsClignotant", line)), bad_file + ".\r\nLine with error(s) : " + line);
