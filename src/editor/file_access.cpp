@@ -18,7 +18,8 @@ constexpr int NomMontre = 30;
 /// The text as the temporary file gives it back.
 std::optional<std::string> Passer_Par_FichierTMP(std::string_view texte) {
     const Garde menage(Detruire_FichierTMP);
-    return pc::disk::create_private_file(FichierTMP, texte) ? pc::disk::read_file(FichierTMP) : std::nullopt;
+    return pc::disk::create_private_file(FichierTMP, texte) ? pc::disk::read_file(FichierTMP, texte.size())
+                                                            : std::nullopt;
 }
 
 /// The full path to save under; nothing when the name is refused.
@@ -77,7 +78,7 @@ std::optional<std::string> Charger_Fichier(const GenreFichier& genre, const Anal
     const auto nom = Choisir_Fichier(genre.extension);
     if (!nom)
         return std::nullopt;
-    const auto fichier = pc::disk::read_file(*nom);
+    const auto fichier = pc::disk::read_file(*nom, genre.tailleMax);
     const auto conteneur = Patienter([&] { return Decompresser(fichier.value_or(""), genre.entete); });
     const auto texte = conteneur ? Passer_Par_FichierTMP(conteneur->texte) : std::nullopt;
 

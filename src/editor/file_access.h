@@ -15,6 +15,7 @@ struct GenreFichier {
     std::string_view titre; ///< of the save dialog
     std::string_view nom;   ///< in the error message of a failed save
     std::string_view sauve; ///< in the message of a successful one
+    std::size_t tailleMax;  ///< in bytes: a file that holds more is not read
 };
 
 /// Reads a text, and tells whether it is sound.

@@ -83,11 +83,12 @@ bool can_enter(const Path& directory) {
     return std::filesystem::is_directory(directory, ignored) && ::access(directory.c_str(), R_OK | X_OK) == 0;
 }
 
-std::optional<std::string> read_file(const Path& file) {
-    // Non-blocking, or opening a FIFO would wait for its writer.
+std::optional<std::string> read_file(const Path& file, std::size_t most) {
+    // Non-blocking, or opening a FIFO would wait for its writer. Only a plain file tells its size.
     const Descriptor opened{::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
     struct stat status {};
-    if (!opened || ::fstat(opened.number(), &status) != 0 || !S_ISREG(status.st_mode))
+    if (!opened || ::fstat(opened.number(), &status) != 0 || !S_ISREG(status.st_mode) ||
+        static_cast<std::uintmax_t>(status.st_size) > most)
         return std::nullopt;
 
     std::string bytes(static_cast<std::size_t>(status.st_size), '\0');

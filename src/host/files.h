@@ -23,8 +23,9 @@ std::vector<DirectoryEntry> list_directory(const Path& directory);
 /// A directory that can be listed and entered.
 bool can_enter(const Path& directory);
 
-/// The whole of a plain file.
-std::optional<std::string> read_file(const Path& file);
+/// The whole of a plain file of at most `most` bytes. Nothing when it holds more, or cannot be read: its size is known
+/// before a byte is read, and no more than that is ever taken.
+std::optional<std::string> read_file(const Path& file, std::size_t most);
 
 /// Gives a file its contents. What it held stays until the new contents are complete and on the disk.
 bool replace_file(const Path& file, std::string_view bytes);

@@ -57,7 +57,7 @@ std::optional<TypeCatalogue> Analyser_Catalogue(std::string_view texte) {
 }
 
 std::optional<TypeCatalogue> Chargement_Rails_Cfg(std::string_view nomFichier) {
-    return Analyser_Catalogue(pc::disk::read_file(nomFichier).value_or(""));
+    return Analyser_Catalogue(pc::disk::read_file(nomFichier, TailleMaxDAT).value_or(""));
 }
 
 } // namespace MemRails

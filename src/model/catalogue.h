@@ -13,6 +13,8 @@ constexpr std::string_view ExtDAT = ".DAT";
 constexpr std::string_view EnteteFichierDAT = "[FICHIER DE DONNEES POUR VELDORAN v3.0]";
 constexpr std::string_view FinFichierDAT = "[FIN DE FICHIER DE DONNEES]";
 constexpr int MaxUnite = 2;
+/// A make has some hundreds of pieces, of at most some two hundred bytes each: room for three hundred thousand.
+constexpr std::size_t TailleMaxDAT = std::size_t{64} << 20;
 
 // The first letter of a reference sorts it among the straights, the curves or the switches.
 constexpr char DroitChr = 'S';
@@ -53,6 +55,7 @@ std::string Texte_Longueur(double longueur);
 
 /// Nothing when the text is not a whole, sound catalogue.
 std::optional<TypeCatalogue> Analyser_Catalogue(std::string_view texte);
+/// Nothing, as for a file that cannot be read, when it holds more than `TailleMaxDAT` bytes.
 std::optional<TypeCatalogue> Chargement_Rails_Cfg(std::string_view nomFichier);
 
 } // namespace MemRails

@@ -259,9 +259,9 @@ bool holds_control(std::string_view name) {
     return std::ranges::any_of(unspell(name), [](unsigned char byte) { return byte < ' '; });
 }
 
-std::optional<std::string> read_file(std::string_view path) {
+std::optional<std::string> read_file(std::string_view path, std::size_t most) {
     const auto found = to_host(path, Entry::file);
-    return found ? host::read_file(*found) : std::nullopt;
+    return found ? host::read_file(*found, most) : std::nullopt;
 }
 
 bool replace_file(std::string_view path, std::string_view bytes) {

@@ -65,7 +65,7 @@ bool holds_control(std::string_view name);
 std::vector<host::DirectoryEntry> list(std::string_view directory);
 
 // As their namesakes of the host. The last two are for the program's own files, which are of their spelling alone.
-std::optional<std::string> read_file(std::string_view path);
+std::optional<std::string> read_file(std::string_view path, std::size_t most);
 bool replace_file(std::string_view path, std::string_view bytes);
 bool create_private_file(std::string_view path, std::string_view bytes);
 void remove_file(std::string_view path);

@@ -144,7 +144,7 @@ TypeReglages Analyser_Configuration(std::string_view texte) {
 }
 
 void Lire_Configuration(std::string_view nom) {
-    const auto texte = pc::disk::read_file(nom);
+    const auto texte = pc::disk::read_file(nom, TailleMaxCFG);
     if (!texte)
         Fin_Programme("CONFIG. FILE 'VDN-US.CFG' NOT FOUND");
     Reglages = Analyser_Configuration(*texte);

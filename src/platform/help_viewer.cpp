@@ -108,7 +108,7 @@ std::string Afficher_Sujet(std::string_view sujet, const std::vector<PageHyperTe
 } // namespace
 
 void Aide_HyperTexte(std::string sujet) {
-    const std::string fichier = pc::disk::read_file(Fichier_Programme(FichierHLP)).value_or("");
+    const std::string fichier = pc::disk::read_file(Fichier_Programme(FichierHLP), TailleMaxHLP).value_or("");
     if (!Entete_Valide(fichier))
         return Fenetre_Erreur("* Can't find Help File *");
 

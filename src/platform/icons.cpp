@@ -49,7 +49,7 @@ void Analyser_Icones(std::string_view fichier) {
 }
 
 void Chargement_Icones(std::string_view nom) {
-    const auto fichier = pc::disk::read_file(nom);
+    const auto fichier = pc::disk::read_file(nom, TailleMaxGPH);
     if (!fichier)
         Fin_Programme("GRAPHICS ICONS FILE '" + StrMaj(nom) + "' NOT FOUND");
     Analyser_Icones(*fichier);

@@ -10,9 +10,12 @@ inline namespace Icones {
 
 using TypeDessin = graphics::Image;
 
+/// A picture takes at most some 33,000 bytes: room for five hundred of the largest, where the program has some tens.
+constexpr std::size_t TailleMaxGPH = std::size_t{16} << 20;
+
 /// Replaces the pictures by those of an icon file. One that is damaged comes out blank.
 void Analyser_Icones(std::string_view fichier);
-/// The same from the disk; a missing file is fatal.
+/// The same from the disk; a missing file is fatal, and so is one of more than `TailleMaxGPH` bytes.
 void Chargement_Icones(std::string_view nom);
 
 /// Null when the icon file has no such picture.

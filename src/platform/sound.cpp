@@ -21,6 +21,8 @@ namespace irq = pc::interrupts;
 
 constexpr std::size_t TailleBloc = 32000;
 constexpr std::size_t MaxBlocs = 100;
+/// As many samples as the blocks hold, in a file laid out as recorders lay it out. A longer file is refused unread.
+const std::size_t TailleMaxVOC = Taille_FichierVOC(MaxBlocs * TailleBloc);
 constexpr int MaxEssais = 100;
 constexpr int DSPOccupe = 0x80;
 constexpr int ModeDMA = 0x48; ///< single transfers from memory, upwards, once
@@ -102,7 +104,7 @@ void Jouer_Blocs() {
 }
 
 bool Charger_VOC(std::string_view nom) {
-    auto son = Analyser_VOC(pc::disk::read_file(nom).value_or(""));
+    auto son = Analyser_VOC(pc::disk::read_file(nom, TailleMaxVOC).value_or(""));
     if (!son || son->echantillons.size() > MaxBlocs * TailleBloc)
         return false;
     Son = std::move(*son);

@@ -38,4 +38,8 @@ std::optional<TypeSon> Analyser_VOC(std::string_view fichier) {
     return TypeSon{Arrondi(1e6 / (256 - octet(PlaceConstante))), std::string(echantillons)};
 }
 
+std::size_t Taille_FichierVOC(std::size_t echantillons) {
+    return TailleEntete + PlaceEchantillons + echantillons + sizeof Terminateur;
+}
+
 } // namespace SBlaster

@@ -54,7 +54,7 @@ void Creer_FichierDAT() {
 
     // A trial, before the user has typed any piece. A file that is there keeps its contents for now.
     const std::string corps = Corps_Nouveau(*marque, unite);
-    if (!pc::disk::replace_file(*fichier, pc::disk::read_file(*fichier).value_or(Texte_Catalogue(corps))))
+    if (!pc::disk::replace_file(*fichier, pc::disk::read_file(*fichier, TailleMaxDAT).value_or(Texte_Catalogue(corps))))
         return Fenetre_Erreur("* Can't create this file *");
     Ajouter_References({*fichier, corps, "creation"});
 }
@@ -66,7 +66,7 @@ void Ajouter_FichierDAT() {
     const auto fichier = Nom_FichierDAT(saisi);
     if (!fichier)
         return;
-    const auto texte = pc::disk::read_file(*fichier);
+    const auto texte = pc::disk::read_file(*fichier, TailleMaxDAT);
     if (!texte)
         return Fenetre_Erreur("* Can't find DAT File *");
     const auto copie = Copier_Catalogue(*texte);

@@ -9,6 +9,8 @@
 inline namespace InitFin {
 
 constexpr std::string_view ExtFND = ".FND";
+/// The picture takes 153,702 bytes. Room is left for whatever a painting program puts after it, which is not looked at.
+constexpr std::size_t TailleMaxFND = std::size_t{1} << 20;
 
 struct BlocImage {
     Pixel coin; ///< from the top-left corner of what is shown

@@ -112,7 +112,7 @@ void Afficher_Presentation(Teintes teintes) {
 
 /// Returns the colours in which to write on the picture.
 Teintes Afficher_ImagePresentation(const std::string& nom) {
-    const auto image = Analyser_Image(pc::disk::read_file(nom).value_or(""), Avec_Bandes());
+    const auto image = Analyser_Image(pc::disk::read_file(nom, TailleMaxFND).value_or(""), Avec_Bandes());
     if (!image)
         Fin_Programme("PRESENTATION IMAGE FILE '" + StrMaj(nom) + "' NOT FOUND");
     for (const BlocImage& bloc : image->blocs)

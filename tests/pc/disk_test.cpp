@@ -13,6 +13,8 @@ namespace {
 namespace fs = std::filesystem;
 using namespace pc::disk;
 
+constexpr std::size_t any_size = std::numeric_limits<std::size_t>::max();
+
 class Disk : public testing::Test {
 protected:
     Disk() { EXPECT_TRUE(mount()); }
@@ -25,7 +27,7 @@ TEST_F(Disk, PathsLeadFromEitherDriveWhateverTheirCaseAndSlashes) {
     const std::string outside = home.path().string() + "/trains/\x82t\x82 1/plan.lyo";
     for (const std::string& path : {std::string("C:\\TRAINS\\\x82T\x82 1\\PLAN.LYO"),
                                     std::string("c:trains/./x/..//\x82t\x82 1/Plan.lyo"), outside, "Z:" + outside}) {
-        EXPECT_EQ(read_file(path), "plan") << path;
+        EXPECT_EQ(read_file(path, any_size), "plan") << path;
         EXPECT_EQ(full_path(path), "C:\\Trains\\\x82t\x82 1\\plan.lyo");
     }
     EXPECT_EQ(to_host("A:PLAN.LYO"), std::nullopt);
@@ -41,7 +43,7 @@ TEST_F(Disk, EveryLetterThatTheCodePageHasInBothFormsFoldsInAName) {
     };
     for (const auto& [real, typed] : names) {
         write_file(real, real);
-        EXPECT_EQ(read_file(typed), real) << real;
+        EXPECT_EQ(read_file(typed, any_size), real) << real;
         EXPECT_TRUE(replace_file(typed, "replaced")) << real;
         EXPECT_EQ(contents_of(real), "replaced");
     }
@@ -49,7 +51,7 @@ TEST_F(Disk, EveryLetterThatTheCodePageHasInBothFormsFoldsInAName) {
     // A letter that the code page lacks stays itself.
     write_file("Ł.LYO", "capital");
     EXPECT_EQ(full_path("%C5%82.LYO"), "C:\\%C5%82.LYO");
-    EXPECT_FALSE(read_file("%C5%82.LYO"));
+    EXPECT_FALSE(read_file("%C5%82.LYO", any_size));
 }
 
 TEST_F(Disk, EachDriveRemembersItsDirectory) {
@@ -80,10 +82,25 @@ TEST_F(Disk, EveryListedNameOpensItsOwnFile) {
 
     std::vector<std::string> contents;
     for (const auto& entry : list(""))
-        contents.push_back(read_file(entry.name).value_or("unreadable"));
+        contents.push_back(read_file(entry.name, any_size).value_or("unreadable"));
     EXPECT_THAT(contents, testing::UnorderedElementsAreArray(names));
-    EXPECT_EQ(read_file("fifo"), std::nullopt);
+    EXPECT_EQ(read_file("fifo", any_size), std::nullopt);
     EXPECT_FALSE(replace_file("fifo", "plan"));
+}
+
+TEST_F(Disk, AFileIsReadOnlyWhenItHoldsNoMoreThanTheReaderTakes) {
+    write_file("plan", "plan");
+    write_file("empty", "");
+    write_sparse_file("huge", "plan", std::uintmax_t{64} << 30);
+    const std::tuple<std::string, std::size_t, std::optional<std::string>> cases[] = {
+        {"plan", 4, "plan"},
+        {"plan", 3, std::nullopt},
+        {"empty", 0, ""},
+        {"huge", std::size_t{1} << 30, std::nullopt}, // more than the machine holds, refused before a byte is read
+        {"Z:/dev/zero", any_size, std::nullopt},      // a device has no size, and no end
+    };
+    for (const auto& [name, most, contents] : cases)
+        EXPECT_EQ(read_file(name, most), contents) << name << " " << most;
 }
 
 TEST_F(Disk, EachNameHasASpellingOfItsOwnThatOpensIt) {
@@ -124,7 +141,7 @@ TEST_F(Disk, EachNameHasASpellingOfItsOwnThatOpensIt) {
     EXPECT_THAT(listed, testing::UnorderedElementsAreArray(spellings));
 
     for (const auto& [real, spelt] : names) {
-        EXPECT_EQ(read_file(spelt), real) << spelt;
+        EXPECT_EQ(read_file(spelt, any_size), real) << spelt;
         EXPECT_EQ(full_path(spelt), "C:\\" + spelt);
     }
 }
@@ -135,7 +152,7 @@ TEST_F(Disk, ASpeltNameLeadsToItsFileInAnyCaseAndOnEitherDrive) {
     for (const std::string& path :
          {std::string("C:\\%25E9\\plan%E9.lyo"), std::string("c:/%25e9/PLAN%e9.LYO"),
           "Z:" + home_path + "\\%25E9\\Plan%E9.lyo", from_host((home.path() / "%E9/plan\xE9.lyo").string())}) {
-        EXPECT_EQ(read_file(path), "plan") << path;
+        EXPECT_EQ(read_file(path, any_size), "plan") << path;
         EXPECT_EQ(full_path(path), "C:\\%25E9\\plan%E9.lyo");
     }
     EXPECT_TRUE(replace_file("%25e9\\PLAN%e9.LYO", "replaced"));
@@ -221,7 +238,7 @@ TEST_F(Disk, AFileTakesOnlyAFileOfAnotherCaseAndAFolderOnlyAFolder) {
     EXPECT_TRUE(replace_file("YARD.DAT", "new"));
     EXPECT_EQ(contents_of("YARD.DAT"), "new");
     // The names on the way are folders.
-    EXPECT_EQ(read_file("plans\\old.lyo"), "old");
+    EXPECT_EQ(read_file("plans\\old.lyo", any_size), "old");
     EXPECT_TRUE(is_directory("plans"));
     EXPECT_EQ(full_path("plans", Entry::file), "C:\\Plans");
 }
@@ -309,7 +326,7 @@ TEST_F(Disk, MoreLinksOnTheWayThanTheSystemFollowsAreAWriteErrorThatLeavesEveryL
             EXPECT_EQ(replace_file(name, "new"), links <= 40);
             EXPECT_EQ(contents_of("chain/real/end"), links <= 40 ? "new" : to_a_file ? "old" : "");
             if (links <= 40) { // and the system reads it back through the same links
-                EXPECT_EQ(read_file(name), "new");
+                EXPECT_EQ(read_file(name, any_size), "new");
             }
             for (const auto& entry : fs::recursive_directory_iterator("chain"))
                 EXPECT_TRUE(entry.is_symlink() || entry.path().filename() == "real" || entry.path().filename() == "end")

@@ -12,7 +12,7 @@ protected:
     std::optional<std::string> chosen() {
         std::optional<std::string> name;
         run([&] { name = Choisir_Fichier(".LYO"); });
-        return name ? pc::disk::read_file(*name) : std::nullopt;
+        return name ? pc::disk::read_file(*name, std::numeric_limits<std::size_t>::max()) : std::nullopt;
     }
 };
 

@@ -59,6 +59,11 @@ void write_file(const fs::path& file, const std::string& bytes) {
     std::ofstream(file, std::ios::binary) << bytes;
 }
 
+void write_sparse_file(const fs::path& file, const std::string& start, std::uintmax_t size) {
+    write_file(file, start);
+    fs::resize_file(file, size);
+}
+
 Garde disk_full_at(rlim_t bytes) {
     rlimit before{};
     getrlimit(RLIMIT_FSIZE, &before);

@@ -31,6 +31,8 @@ private:
 std::string contents_of(const std::filesystem::path& file);
 /// Creates the folders on the way.
 void write_file(const std::filesystem::path& file, const std::string& bytes);
+/// The same, of `size` bytes: those after `start` are a hole, which takes no room on the disk.
+void write_sparse_file(const std::filesystem::path& file, const std::string& start, std::uintmax_t size);
 /// No file can grow beyond that size in this scope.
 Garde disk_full_at(rlim_t bytes);
 /// In this scope the current directory is one whose path is longer than any that the machine opens.
