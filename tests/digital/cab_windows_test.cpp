@@ -1,5 +1,6 @@
 #include "digital/running.h"
 
+#include "platform/program_files.h"
 #include "platform/sound.h"
 
 namespace {
@@ -111,13 +112,19 @@ TEST_F(Cabs, MovedRedrawnAndClosedTheyLeaveThePlanInItsTrueState) {
 }
 
 TEST_F(Cabs, ASoundPlaysUntilTheLayoutIsSuspendedAndOneThatFailsIsForgotten) {
+    // Far longer than any sound: refused unread, as one that is not there.
+    write_sparse_file(home.own_program_directory() / "SOUNDS/BIG.VOC", "Creative Voice File", std::uintmax_t{64} << 30);
+    Trouver_Repertoires();
     engine.FichierVOC = "STEAM";
     drive().tap(cab + sound).sees("STEAM").then([] { EXPECT_TRUE(sbPlaying); });
-    user.press(_AltS).then([&] {
-        EXPECT_FALSE(sbPlaying);
-        engine.FichierVOC = "GONE";
-    });
-    launch('Y').sees("RUNNING").tap(cab + sound).sees("VOC SoundFile").press(_Entree).sees("*-*-*-*");
+    for (const char* failing : {"GONE", "BIG"}) {
+        user.press(_AltS).then([&, failing] {
+            EXPECT_FALSE(sbPlaying);
+            engine.FichierVOC = failing;
+        });
+        launch('Y').sees("RUNNING").tap(cab + sound).sees("VOC SoundFile").press(_Entree).sees("*-*-*-*");
+        user.then([&] { EXPECT_EQ(engine.FichierVOC, ""); });
+    }
     stop();
 }
 

@@ -167,6 +167,9 @@ TEST_F(DigitalFile, ADamagedFileIsRefusedAndChangesNothing) {
     load(text.substr(0, text.find("S496")), refusal);
     load(text.substr(0, text.size() - 3), refusal);
     load(replaced(text, "RS24997", "E2\r\n1 -1 \r\n\r\n1 1\r\n1 0 0 RS24997"), "* Error(s) while reading ");
+    write_sparse_file("BIG.DCC", Compresser(FichierDCC.entete, "Make", text), FichierDCC.tailleMax + 1);
+    user.choose("BIG").sees("* Error(s) while reading BIG.DCC *").press(_Espace);
+    run(Charger_DCCReseau);
     EXPECT_EQ(FichierDCCCourant, "C:\\DEPOT.DCC");
     EXPECT_TRUE(saved_text() == text);
 }

@@ -87,6 +87,8 @@ TEST_F(DiskMenu, ADamagedOrForeignFileChangesNothing) {
     write_file("GONE.LYO", sound);
     write_file("LETTER.LYO", "Dear Sir,");
     write_file("OTHER.LYO", layout_file("1 1\n0 0\nRS1\n9 0 1 1 1 11\n0 0 18 0 0\n", "Other make"));
+    write_sparse_file("BIG.LYO", sound, FichierLYO.tailleMax + 1); // a layout, then more than any holds
+    user.press(_AltL).choose("BIG").is_told("* Error(s) while reading BIG.LYO *");
     user.press(_AltL).choose("CUT");
     user.is_told("* 'Make' (DAT file) is expected to be loaded *").press(_AltL).choose("OTHER");
     user.is_told("* 'Other make' (DAT file)").press(_AltL).choose("LETTER");
@@ -96,7 +98,7 @@ TEST_F(DiskMenu, ADamagedOrForeignFileChangesNothing) {
     run();
     EXPECT_EQ(ListeRails.size(), 3U);
     EXPECT_EQ(FichierCourant, "C:\\MINE.LYO");
-    EXPECT_EQ(files().size(), 3U);
+    EXPECT_EQ(files().size(), 4U);
 }
 
 TEST_F(DiskMenu, ASaveThatWouldNotReadBackAsWrittenLeavesTheOldFile) {

@@ -18,15 +18,17 @@ std::string help_file(Records records) {
 
 class Help : public Story {
 protected:
-    Help() : file_(home.own_program_directory() / "VDN-US.HLP") { start(); }
+    Help() { start(); }
 
     void show(const std::string& file) {
-        write_file(file_, file);
+        write_file(help, file);
+        show();
+    }
+    void show() {
         run([] { Aide_HyperTexte("INDEX"); });
     }
 
-private:
-    std::filesystem::path file_;
+    const std::filesystem::path help = home.own_program_directory() / "VDN-US.HLP";
 };
 
 TEST_F(Help, LinksButtonsAndKeysLeadThroughFivePagesAtMost) {
@@ -48,6 +50,10 @@ TEST_F(Help, ADamagedFileIsReported) {
         user.sees("* Can't find Help File *").press(_Espace);
         show(file);
     }
+    // Good as far as it goes, but longer than any help.
+    write_sparse_file(help, help_file({"INDEX=3,1", "text"}), TailleMaxHLP + 1);
+    user.sees("* Can't find Help File *").press(_Espace);
+    show();
     const Records damaged[] = {{},
                                {"OTHER=4,1", "$FIN", "text"},
                                {"INDEX=3", "text"},

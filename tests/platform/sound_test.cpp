@@ -86,6 +86,15 @@ TEST_F(Sound, EachBlockIsHandedOverBeforeTheLastHasEnded) {
     }
 }
 
+TEST_F(Sound, AFileLongerThanTheLongestSoundIsRefusedUnread) {
+    // The longest, which plays above, is followed by a byte that the reader would skip, or by gigabytes.
+    const std::string longest = voc(ramp(3'200'000));
+    write_file("LONGER.VOC", longest + '\0');
+    write_sparse_file("HUGE.VOC", longest, std::uintmax_t{64} << 30);
+    for (const char* name : {"LONGER.VOC", "HUGE.VOC"})
+        EXPECT_FALSE(PlayVOCSound(name)) << name;
+}
+
 TEST_F(Sound, AFileFromSoxIsPlayedAsSoxDecodesIt) {
     ASSERT_EQ(std::system("sox -n -r 11025 -c 1 -b 8 -e unsigned horn.voc synth 4 sine 440 vol 0.5 &&"
                           "sox -D horn.voc horn.u8"),

@@ -250,9 +250,10 @@ TEST_F(Setup, WhatCannotBeWrittenIsRefusedAndLeftAlone) {
                                                    {"busy/_VDN_VDN.TMP/file", "in the way"}};
     for (const auto& [name, bytes] : files)
         write_file(name, bytes);
+    write_sparse_file("HUGE.DAT", older, TailleMaxDAT + 1);
     const std::pair<const char*, const char*> refusals[] = {
         {"", "Bad DAT File name"}, {"old.txt", "Bad DAT File name"},       {"nowhere/old", "Can't find DAT File"},
-        {"old", "use UPGRDVDN"},   {"busy/good", "Can't create TMP File"},
+        {"old", "use UPGRDVDN"},   {"busy/good", "Can't create TMP File"}, {"huge", "Can't find DAT File"},
     };
     for (const auto& [name, message] : refusals)
         extend(name).sees(message).press(_Espace);
@@ -270,7 +271,8 @@ TEST_F(Setup, WhatCannotBeWrittenIsRefusedAndLeftAlone) {
     run_setup();
     for (const auto& [name, bytes] : files)
         EXPECT_EQ(contents_of(name), bytes);
-    EXPECT_EQ(std::distance(fs::directory_iterator("."), {}), 3);
+    EXPECT_EQ(fs::file_size("HUGE.DAT"), TailleMaxDAT + 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator("."), {}), 4);
 }
 
 TEST_F(Setup, ANameLeadsToTheFolderAndTheFileThatItSpellsBesideTwinsInCapitals) {

@@ -123,10 +123,17 @@ TEST_F(Presentation, ThePromptBlinksAndTheTuneLoopsUntilAClick) {
     show();
 }
 
-TEST_F(Presentation, AMissingTuneIsNoFault) {
-    fs::remove(home.own_program_directory() / "PRESENTE.VOC");
-    user.pause(5s).press(_Escape).sees("WELCOME").sees_no("discarding");
-    show();
+TEST_F(Presentation, AMissingTuneOrOneLongerThanAnyIsNoFault) {
+    const fs::path tune = home.own_program_directory() / "PRESENTE.VOC";
+    const std::string sound = contents_of(tune);
+    for (const bool missing : {true, false}) {
+        if (missing)
+            fs::remove(tune);
+        else
+            write_sparse_file(tune, sound, std::uintmax_t{64} << 30);
+        user.pause(5s).press(_Escape).sees("WELCOME").sees_no("discarding");
+        show();
+    }
 }
 
 TEST_F(Presentation, TheOptionsSkipItOrShowThePictureAloneFirst) {
@@ -146,9 +153,16 @@ TEST_F(Presentation, ThePictureIsNamedAsTheHostNamesIt) {
     }
 }
 
-TEST_F(Presentation, AMissingOrDamagedPictureIsFatal) {
+TEST_F(Presentation, APictureWithRoomBehindItIsShown) {
+    write_sparse_file("room.fnd", picture_file({{6, 63}}), TailleMaxFND);
+    user.sees(prompt).then([] { EXPECT_EQ(fill(), 6); });
+    show({"/Iroom"});
+}
+
+TEST_F(Presentation, AMissingDamagedOrTooLongPictureIsFatal) {
     write_file("cut.fnd", picture_file().substr(0, 100000));
-    for (const std::string name : {"CUT", "NONE"}) {
+    write_sparse_file("long.fnd", picture_file(), TailleMaxFND + 1);
+    for (const std::string name : {"CUT", "NONE", "LONG"}) {
         const Outcome outcome = outcome_of([&] { return Programme_VDN({"/I" + name}); });
         EXPECT_EQ(outcome.status, 1);
         EXPECT_THAT(outcome.output,

@@ -2,8 +2,10 @@
 
 #include "model/catalogue_text.h"
 #include "pc/mouse_driver.h"
+#include "platform/config_file.h"
 #include "platform/errors.h"
 #include "platform/heap.h"
+#include "platform/icons.h"
 #include "platform/program_files.h"
 #include "platform/screen.h"
 #include "platform/settings.h"
@@ -111,6 +113,30 @@ TEST_F(Program, TheCatalogueIsLookedForByItsNameInTheProgramDirectory) {
     Initialiser_Systeme({"/S"});
     EXPECT_EQ(Reglages.FichierDAT, "cats/c-track.dat");
     EXPECT_FALSE(Catalogue.ListeMemRails.empty());
+}
+
+TEST_F(Program, AStartFileLongerThanAnyOfItsKindIsRefusedUnreadAsOneThatCannotBeRead) {
+    const fs::path directory = home.own_program_directory();
+    const std::string catalogue = contents_of(directory / "C-TRACK.DAT");
+    for (const auto& [size, loaded] : {std::pair{TailleMaxDAT, true}, {TailleMaxDAT + 1, false}}) {
+        write_sparse_file(directory / "C-TRACK.DAT", catalogue, size);
+        Catalogue = {};
+        Initialiser_Systeme({"/S"});
+        EXPECT_EQ(Catalogue.ListeMemRails.empty(), !loaded) << size;
+        EXPECT_EQ(Reglages.FichierDAT.empty(), !loaded) << size;
+    }
+    const std::tuple<std::string, std::size_t, std::string> fatal[] = {
+        {"ICONES.GPH", TailleMaxGPH, "\\PROGRAM\\ICONES.GPH' NOT FOUND"},
+        {"VDN-US.CFG", TailleMaxCFG, "Fatal error : CONFIG. FILE 'VDN-US.CFG' NOT FOUND"},
+    };
+    for (const auto& [name, most, message] : fatal) {
+        const std::string file = contents_of(directory / name);
+        write_sparse_file(directory / name, file, most);
+        EXPECT_NO_THROW(Initialiser_Systeme({"/S"})) << name;
+        write_sparse_file(directory / name, file, most + 1);
+        expect_fatal(message);
+        write_file(directory / name, file);
+    }
 }
 
 TEST_F(Program, TheCataloguesPathLeadsToItsFileWhateverItsCharactersAndItsDots) {
