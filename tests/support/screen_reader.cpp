@@ -13,11 +13,12 @@ namespace {
 
 using graphics::glyph_size;
 
-// Called for every pixel of the screen, so not worth the sanitizers' time.
+// Called for every pixel of the screen, so not worth the sanitizers' time. The whole cell is read: the line and block
+// characters reach into its last column.
 [[gnu::no_sanitize("address", "undefined")]] bool shows_glyph(const graphics::Colour* corner, int stride,
                                                               const std::uint8_t* glyph, graphics::Colour ink) {
     for (int row = 0; row < glyph_size; ++row, corner += stride)
-        for (int column = 0; column < glyph_size - 1; ++column)
+        for (int column = 0; column < glyph_size; ++column)
             if ((corner[column] == ink) != ((glyph[row] << column & 0x80) != 0))
                 return false;
     return true;
