@@ -339,8 +339,9 @@ void write_seeds(const fs::path& directory) {
     const std::string station = contents_of(fs::path(EXAMPLES_DIR) / "STATION.LYO");
     const std::string station_dcc = contents_of(fs::path(EXAMPLES_DIR) / "STATION.DCC");
     write_seed(directory, Reader::configuration, "configuration", shipped(FichierCFG));
-    // In UTF-8, with characters that the code page has and lacks, in a text and in a name.
-    std::string utf8 = shipped(FichierCFG);
+    // In UTF-8 behind the mark of its byte order, with characters that the code page has and lacks, in a text and in a
+    // name.
+    std::string utf8 = "\xEF\xBB\xBF# settings\r\n" + shipped(FichierCFG);
     utf8.replace(utf8.find("Designer ="), 10, "Designer = Łukasz Müller");
     utf8.replace(utf8.find("FichierDAT = "), 13, "FichierDAT = C:\\..\\łukasz\\üdir\\");
     write_seed(directory, Reader::configuration, "configuration_utf8", utf8);
