@@ -31,6 +31,16 @@ protected:
             names.push_back(entry.path().lexically_relative(home.path()));
         return names;
     }
+
+    /// Starts anew with these drives and a rail, and makes a folder beside the home directory, which is on Z:.
+    fs::path start_with_drives(const std::string& drives) {
+        home.configure("ListeDrives", drives);
+        start();
+        lay_row({"S24188"});
+        const fs::path elsewhere = home.path().parent_path() / "elsewhere";
+        fs::create_directory(elsewhere);
+        return elsewhere;
+    }
 };
 
 TEST_F(DiskMenu, SavesInCapitalsUnderItsOwnExtensionAndAsksBeforeOverwritingAnotherFile) {
@@ -203,11 +213,7 @@ TEST_F(DiskMenu, ASaveOrLoadTouchesNoEntryButItsFileBesideTwinsALinkAndAFolder) 
 }
 
 TEST_F(DiskMenu, ADriveIsJudgedInAnyCaseAndOnlyWhenTheUserTypesIt) {
-    home.configure("ListeDrives", "C:");
-    start();
-    lay_row({"S24188"});
-    const fs::path elsewhere = home.path().parent_path() / "elsewhere";
-    fs::create_directory(elsewhere);
+    const fs::path elsewhere = start_with_drives("C:");
     const std::string folder = pc::disk::full_path(pc::disk::from_host(elsewhere.string()));
     ASSERT_TRUE(folder.starts_with("Z:"));
     user.then([&] { ASSERT_TRUE(pc::disk::change_directory(folder)); });
@@ -233,11 +239,7 @@ TEST_F(DiskMenu, ADriveIsJudgedInAnyCaseAndOnlyWhenTheUserTypesIt) {
 }
 
 TEST_F(DiskMenu, ANameFromTheRootIsSavedOnZWhereZIsListed) {
-    home.configure("ListeDrives", "C:,Z:");
-    start();
-    lay_row({"S24188"});
-    const fs::path elsewhere = home.path().parent_path() / "elsewhere";
-    fs::create_directory(elsewhere);
+    const fs::path elsewhere = start_with_drives("C:,Z:");
     user.press(_AltS).enter(elsewhere.string() + "/rooted").is_told("\\elsewhere\\ROOTED.LYO *");
     run();
     EXPECT_THAT(contents_of(elsewhere / "ROOTED.LYO"), testing::StartsWith(std::string(FichierLYO.entete)));

@@ -13,27 +13,21 @@ namespace {
 
 constexpr char rule = '\xC4';
 
-/// What the 8 by 8 font draws: the arrow that says a text goes on to the left, and every printable character; and one
-/// that it does not.
-std::string drawn() {
-    std::string characters = "\x1B";
-    for (int code = ' '; code <= 255; ++code)
+/// `characters`, then the printable characters up to `last`.
+std::string repertoire(std::string characters, int last) {
+    for (int code = ' '; code <= last; ++code)
         if (code != 127)
             characters += static_cast<char>(code);
     return characters;
 }
 
+/// What the 8 by 8 font draws: the arrow that says a text goes on to the left, and every printable character; and one
+/// that it does not.
+const std::string drawn = repertoire("\x1B", 255);
 constexpr char not_drawn = '\x7F';
 
 /// What the stroked font draws, and one that it does not.
-std::string stroked_repertoire() {
-    std::string characters = "\x1B\xC4\xE1\xE6\xF1\xF6\xF8\xFA\xFD";
-    for (int code = ' '; code <= 175; ++code)
-        if (code != 127)
-            characters += static_cast<char>(code);
-    return characters;
-}
-
+const std::string stroked_repertoire = repertoire("\x1B\xC4\xE1\xE6\xF1\xF6\xF8\xFA\xFD", 175);
 constexpr char not_stroked = '\xB0';
 
 int code(char c) {
@@ -58,7 +52,7 @@ Canvas stroked(const std::string& text, StrokedStyle style) {
 
 TEST(BitmapFont, EveryCharacterLooksDifferentAndOnlyLinesAndBlocksReachTheLastColumn) {
     std::set<Glyph> seen{bitmap_glyph(not_drawn)};
-    for (const char c : drawn()) {
+    for (const char c : drawn) {
         const Glyph& glyph = bitmap_glyph(c);
         EXPECT_TRUE(seen.insert(glyph).second) << code(c);
         const bool inks_last_column = std::ranges::any_of(glyph, [](int row) { return row & 1; });
@@ -137,7 +131,7 @@ TEST(BitmapFont, TextsAreAnchoredAndKeepTheBackground) {
 
 TEST(StrokedFont, EveryCharacterLooksDifferent) {
     std::set<std::string> seen{picture(stroked({not_stroked}, {}))};
-    for (const char c : stroked_repertoire())
+    for (const char c : stroked_repertoire)
         EXPECT_TRUE(seen.insert(picture(stroked({c}, {}))).second) << int{c};
 }
 
@@ -151,7 +145,7 @@ TEST(StrokedFont, StandsOnTheBottomOfItsBox) {
 TEST(StrokedFont, EveryCharacterStaysInItsBoxClearOfTheNext) {
     for (const int percent : {50, 55, 75, 100, 150, 475}) {
         const int height = stroked_height(percent);
-        for (const char c : stroked_repertoire()) {
+        for (const char c : stroked_repertoire) {
             SCOPED_TRACE(testing::Message() << int{c} << " at " << percent);
             const int width = stroked_width({&c, 1}, percent);
             const Rect ink = inked(stroked({c}, {percent})).moved(Pixel{width / 2, height / 2} - middle);
